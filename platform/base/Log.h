@@ -1,0 +1,14 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace engine {
+
+// printf-style log. The format is always a literal of ours; outside text goes in as "%s".
+void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Where log lines go (stderr by default). Tests install a sink to read them.
+using LogSink = std::function<void(const std::string& line)>;
+void setLogSink(LogSink sink);
+
+}  // namespace engine
