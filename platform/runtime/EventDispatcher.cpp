@@ -25,8 +25,8 @@ bool contains(const std::vector<RefPtr<Touch>>& touches, const Touch* touch) {
 // The callback is a copy: a handler may replace or clear its own callback while it runs.
 template <class Callback, class... Args>
 auto EventDispatcher::call(EventListener& listener, Event& event, Callback callback, Args&&... args) {
-    // The handler may remove its node, its listener or the whole screen: both stay alive until it returns.
-    RefPtr<EventListener> keepListener(&listener);
+    // The handler may remove its node, its listener or the whole screen. The event's listener list holds the
+    // listener; the node is held here until the handler returns.
     RefPtr<Node> keepNode(listener.node_);
     event.currentTarget_ = listener.node_;
     return callback(std::forward<Args>(args)...);
