@@ -47,6 +47,7 @@ Director::~Director() {
     AutoreleasePool::getInstance().drain();
     actionManager_->removeAllActions();
     scheduler_->unscheduleAll();
+    eventDispatcher_->removeAllEventListeners();
     AutoreleasePool::getInstance().drain();
 }
 
