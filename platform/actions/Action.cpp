@@ -5,6 +5,7 @@
 namespace engine {
 
 void Action::startWithTarget(Node* target) {
+    ++runs_;
     originalTarget_ = target;
     target_ = target;
 }

@@ -30,10 +30,24 @@ public:
 
 protected:
     Action() = default;
+    // A composite calls children that may stop this action or run it afresh (a callback, RemoveSelf):
+    // it takes the run before the call and gives up when interrupted(run) says that run is over.
+    unsigned currentRun() const { return runs_; }
+    bool interrupted(unsigned run) const { return !target_ || runs_ != run; }
+
     Node* target_ = nullptr;
     Node* originalTarget_ = nullptr;
     int tag_ = INVALID_TAG;
+
+private:
+    unsigned runs_ = 0;
 };
+
+// clone() gives an action of the same kind; this hands it back with that type (null if it is not).
+template <class T>
+T* cloneAs(const T* action) {
+    return action ? dynamic_cast<T*>(action->clone()) : nullptr;
+}
 
 // An action with a known length.
 class FiniteTimeAction : public Action {
@@ -62,6 +76,7 @@ protected:
 // Happens at once, on its first step.
 class ActionInstant : public FiniteTimeAction {
 public:
+    bool init() { return true; }
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     bool isDone() const override { return done_; }
