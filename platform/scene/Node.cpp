@@ -319,6 +319,18 @@ void Node::scheduleUpdate() {
 
 void Node::unscheduleUpdate() { unschedule(kUpdateKey); }
 
+// ---------------------------------------------------------------- drawing
+
+void Node::visit(Canvas& canvas, const AffineTransform& parentTransform) {
+    if (!visible_) return;
+    AffineTransform transform = parentTransform.concat(getNodeToParentTransform());
+    const auto& children = getChildren();
+    size_t i = 0;
+    for (; i < children.size() && children[i]->localZOrder_ < 0; ++i) children[i]->visit(canvas, transform);
+    draw(canvas, transform);
+    for (; i < children.size(); ++i) children[i]->visit(canvas, transform);
+}
+
 // ---------------------------------------------------------------- walk
 
 void Node::visitInDrawOrder(const std::function<void(Node*)>& visitor, bool skipInvisible) {

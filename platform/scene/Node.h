@@ -10,8 +10,9 @@
 namespace engine {
 
 class Action;
-class Scheduler;
 class ActionManager;
+class Canvas;
+class Scheduler;
 
 // A node of the scene tree. Children are drawn in order of local z, ties by insertion order.
 // A node's scheduled callbacks and actions advance only while it is part of the running scene.
@@ -158,7 +159,14 @@ public:
     void unscheduleUpdate();
     virtual void update(float /*dt*/) {}
 
-    // -- drawing order walk (renderers and the event dispatcher use it)
+    // -- drawing
+    // Draws this subtree (when visible): children with z < 0, the node itself, the rest.
+    // Clipping nodes override it to push their clip around the walk.
+    virtual void visit(Canvas& canvas, const AffineTransform& parentTransform);
+    // Draws the node alone; `transform` is its node-to-world transform. Plain nodes draw nothing.
+    virtual void draw(Canvas& /*canvas*/, const AffineTransform& /*transform*/) {}
+
+    // -- drawing order walk (the event dispatcher uses it)
     // Visits this subtree in draw order (back to front), skipping invisible subtrees when asked.
     void visitInDrawOrder(const std::function<void(Node*)>& visitor, bool skipInvisible = true);
 
