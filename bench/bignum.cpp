@@ -30,22 +30,14 @@ private:
     size_t start_;
 };
 
-void BM_Add(benchmark::State& state) {
+// Adding or subtracting the same number again and again grows the total only slowly.
+using Step = void (BigNum::*)(const BigNum&);
+void BM_Accumulate(benchmark::State& state, Step step) {
     BigNum total = numberOf(static_cast<int>(state.range(0)), 1);
-    const BigNum step = numberOf(static_cast<int>(state.range(0)), 2);
+    const BigNum other = numberOf(static_cast<int>(state.range(0)), 2);
     AllocationCount count(state);
     for (auto _ : state) {
-        total.addNum(step);
-        benchmark::DoNotOptimize(total.groups.data());
-    }
-}
-
-void BM_Subtract(benchmark::State& state) {
-    BigNum total = numberOf(static_cast<int>(state.range(0)), 1);
-    const BigNum step = numberOf(static_cast<int>(state.range(0)), 2);
-    AllocationCount count(state);
-    for (auto _ : state) {
-        total.subtractNum(step);
+        (total.*step)(other);
         benchmark::DoNotOptimize(total.groups.data());
     }
 }
@@ -87,8 +79,8 @@ __attribute__((noinline)) void* operator new(size_t size) {
 __attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
 __attribute__((noinline)) void operator delete(void* p, size_t) noexcept { std::free(p); }
 
-BENCHMARK(BM_Add)->Arg(1)->Arg(11)->Arg(31);
-BENCHMARK(BM_Subtract)->Arg(1)->Arg(11)->Arg(31);
+BENCHMARK_CAPTURE(BM_Accumulate, Add, static_cast<Step>(&BigNum::addNum))->Arg(1)->Arg(11)->Arg(31);
+BENCHMARK_CAPTURE(BM_Accumulate, Subtract, static_cast<Step>(&BigNum::subtractNum))->Arg(1)->Arg(11)->Arg(31);
 BENCHMARK(BM_Compare)->Arg(1)->Arg(11)->Arg(31);
 BENCHMARK(BM_Multiply)->Arg(1)->Arg(11)->Arg(31);
 BENCHMARK(BM_GetExpression)->Arg(1)->Arg(11)->Arg(31);
