@@ -6,6 +6,7 @@
 #include "platform/runtime/Scheduler.h"
 #include "platform/runtime/View.h"
 #include "platform/scene/Scene.h"
+#include "platform/store/KeyValueStore.h"
 
 namespace engine {
 namespace {
@@ -119,6 +120,7 @@ void Director::step(float dt) {
         for (auto& task : tasks) task();
     }
     for (auto& handler : frameEndHandlers_) handler();
+    KeyValueStore::commitInstance();
     AutoreleasePool::getInstance().drain();
 }
 

@@ -17,7 +17,7 @@ class View;
 
 // Runs the frames. `step(dt)` is one frame, in this order:
 //   pending scene change, main-thread queue, scheduler, actions, render (when a renderer is set),
-//   post-render tasks, frame-end tasks (the store's commit), autorelease pool drain.
+//   post-render tasks, frame-end handlers, the key-value store's commit, autorelease pool drain.
 class Director {
 public:
     static Director* getInstance();

@@ -75,6 +75,10 @@ KeyValueStore& KeyValueStore::getInstance() {
     return *current;
 }
 
+void KeyValueStore::commitInstance() {
+    if (current) current->commit();
+}
+
 void KeyValueStore::setInstance(std::unique_ptr<KeyValueStore> store) {
     delete current;
     current = store.release();

@@ -28,6 +28,8 @@ public:
     // next getInstance opens the default file again. Not done at exit: the host closes it on quit.
     static void setInstance(std::unique_ptr<KeyValueStore> store);
     static void closeInstance() { setInstance(nullptr); }
+    // Commits the process-wide store if one is open (the director's end of frame); opens nothing.
+    static void commitInstance();
 
     // Commits, then closes the file (closing the last connection also checkpoints it).
     ~KeyValueStore();

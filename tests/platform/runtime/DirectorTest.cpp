@@ -7,6 +7,8 @@
 #include "platform/runtime/Director.h"
 #include "platform/runtime/View.h"
 #include "platform/scene/Scene.h"
+#include "platform/store/KeyValueStore.h"
+#include "tests/platform/store/StoreTestSupport.h"
 #include "tests/platform/EngineFixture.h"
 
 using namespace engine;
@@ -50,6 +52,16 @@ TEST_F(DirectorFrames, FramePhasesRunInOrder) {
     director->addFrameEndHandler([&] { phases.push_back("frame end"); });
     director->step(kFrame);
     EXPECT_EQ(phases, (std::vector<std::string>{"queue", "scheduler", "render", "after render", "frame end"}));
+}
+
+TEST_F(DirectorFrames, StoreWritesAreCommittedAtTheEndOfTheFrame) {
+    storetest::TempDir dir;
+    const std::string path = dir.file("frame.sqlite");
+    KeyValueStore::setInstance(KeyValueStore::open(path));
+    scene->scheduleOnce([](float) { KeyValueStore::getInstance().setIntegerForKey("TheCounter", 42); }, 0, "write");
+    director->step(kFrame);
+    EXPECT_EQ(KeyValueStore::open(path)->getIntegerForKey("TheCounter", -1), 42);
+    KeyValueStore::closeInstance();
 }
 
 TEST_F(DirectorFrames, AutoreleasedObjectsLiveUntilTheEndOfTheFrame) {
