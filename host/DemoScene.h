@@ -1,0 +1,32 @@
+#pragma once
+#include "platform/scene/Scene.h"
+
+namespace engine {
+class LayerColor;
+}
+
+namespace host {
+
+// What the program plays until the game's own application arrives: a coloured background ("background") with
+// one tap target in the middle ("background/tapArea"). Each tap on it counts in the store ("demo_taps"); the back
+// key ends the program.
+class DemoScene : public engine::Scene {
+public:
+    static constexpr const char* kTapsKey = "demo_taps";
+
+    static DemoScene* create();
+    bool init() override;
+    // Fills the visible area again after a screen-size change.
+    void fitToScreen();
+
+    DemoScene() = default;  // use create()
+
+private:
+    void listenForTaps();
+    void listenForBack();
+
+    engine::LayerColor* background_ = nullptr;
+    engine::LayerColor* tapArea_ = nullptr;
+};
+
+}  // namespace host
