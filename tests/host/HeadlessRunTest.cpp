@@ -4,6 +4,7 @@
 
 #include "host/DemoApp.h"
 #include "host/DemoScene.h"
+#include "host/Host.h"
 #include "tests/host/HostTestSupport.h"
 
 using hosttest::RecordingApp;
@@ -129,4 +130,16 @@ TEST_F(HeadlessRun, ScreenshotWithoutARendererSaysSoAndTheScriptGoesOn) {
     EXPECT_EQ(result.code, 0);
     EXPECT_NE(result.err.find("screenshot: no renderer"), std::string::npos);
     EXPECT_EQ(app.clockAtBackground, kEpoch + 1);
+}
+
+TEST_F(HeadlessRun, WithoutSecondsOrScriptItRunsUntilInterruptedThenQuitsThroughTheBackgroundPath) {
+    RecordingApp app;
+    app.onFrame = [&app] {
+        if (app.frameTimes.size() == 90) host::Host::requestStop();  // what SIGINT and SIGTERM do
+    };
+    const auto result = runHeadless(app, {"--dump-store"});
+    EXPECT_EQ(result.code, 0);
+    EXPECT_EQ(app.frameTimes.size(), 90u);
+    EXPECT_EQ(app.events, (std::vector<std::string>{"launch", "background"}));
+    EXPECT_EQ(result.out, "KEY_LAST_PAUSED_TIME=" + std::to_string(kEpoch + 1) + "\n");
 }

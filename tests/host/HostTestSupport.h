@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@ public:
             [this](float dt) {
                 frameTimes.push_back(dt);
                 if (static_cast<int>(frameTimes.size()) == endAfterFrames) engine::Director::getInstance()->end();
+                if (onFrame) onFrame();
             },
             "count");
         director->runWithScene(scene);
@@ -56,6 +58,7 @@ public:
 
     bool launches = true;
     int endAfterFrames = -1;
+    std::function<void()> onFrame;
     std::vector<std::string> events;
     engine::Size frameAtLaunch;
     std::vector<float> frameTimes;  // the dt of every frame the scene ran
