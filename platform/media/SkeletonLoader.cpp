@@ -171,7 +171,9 @@ void readSlots(const Value& root, float scale, const AtlasData& atlas, SkeletonD
             std::string path = memberPath(where, "attachments");
             for (const auto& member : asObject(*attachments, path).GetObject()) {
                 std::string name(member.name.GetString(), member.name.GetStringLength());
-                data.attachments.push_back(readAttachment(name, member.value, memberPath(path, name.c_str()), scale, atlas));
+                if (data.findAttachment(name) >= 0) fail(path, "repeats \"" + name + "\"");
+                std::string at = memberPath(path, name.c_str());
+                data.attachments.push_back(readAttachment(name, member.value, at, scale, atlas));
             }
         }
         if (const Value* shown = find(slot, "attachment"); shown && !shown->IsNull()) {
@@ -278,9 +280,9 @@ SkeletonAnimationData readAnimation(const std::string& name, const Value& value,
             out.slots.push_back(std::move(timeline));
         }
     }
+    std::string durationPath = memberPath(where, "duration");
     const Value* duration = find(animation, "duration");
-    out.duration = duration ? nonNegative(asFloat(*duration, memberPath(where, "duration")), memberPath(where, "duration"))
-                            : lastKeyTime(out);
+    out.duration = duration ? nonNegative(asFloat(*duration, durationPath), durationPath) : lastKeyTime(out);
     return out;
 }
 
@@ -289,6 +291,7 @@ void readAnimations(const Value& root, float scale, SkeletonData& out) {
     if (!animations) return;
     for (const auto& member : asObject(*animations, "animations").GetObject()) {
         std::string name(member.name.GetString(), member.name.GetStringLength());
+        if (out.findAnimation(name)) fail("animations", "repeats \"" + name + "\"");
         out.animations.push_back(readAnimation(name, member.value, memberPath("animations", name.c_str()), scale, out));
     }
 }

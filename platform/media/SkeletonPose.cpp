@@ -69,10 +69,11 @@ void SkeletonPose::apply(const SkeletonData& data, const SkeletonAnimationData& 
         }
     }
     for (const SlotTimeline& timeline : animation.slots) {
-        Slot& slot = slots_[static_cast<size_t>(timeline.slot)];
+        const auto index = static_cast<size_t>(timeline.slot);
+        Slot& slot = slots_[index];
         if (!timeline.color.empty()) slot.color = timeline.color.sample(time);
         if (!timeline.attachment.empty())
-            slot.attachment = timeline.attachment.sample(time, data.slots[static_cast<size_t>(timeline.slot)].attachment);
+            slot.attachment = timeline.attachment.sample(time, data.slots[index].attachment);
     }
 }
 

@@ -16,10 +16,13 @@ namespace {
 struct Journal {
     std::vector<std::string> events;  // "complete walk", "end hurt", ...
     void listen(SkeletonAnimation* node) {
-        node->setCompleteListener([this](SkeletonTrackEntry* e) { events.push_back("complete " + e->getAnimationName()); });
-        node->setEndListener([this](SkeletonTrackEntry* e) { events.push_back("end " + e->getAnimationName()); });
+        node->setCompleteListener([this](SkeletonTrackEntry* e) { record("complete", e); });
+        node->setEndListener([this](SkeletonTrackEntry* e) { record("end", e); });
     }
-    int count(const std::string& event) const { return static_cast<int>(std::count(events.begin(), events.end(), event)); }
+    void record(const char* what, SkeletonTrackEntry* e) { events.push_back(what + (" " + e->getAnimationName())); }
+    int count(const std::string& event) const {
+        return static_cast<int>(std::count(events.begin(), events.end(), event));
+    }
 };
 
 }  // namespace
