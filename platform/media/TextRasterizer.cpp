@@ -13,6 +13,7 @@ void composite(PixelBuffer& target, SDL_Surface* glyphs, int left, int top, cons
     const SDL_PixelFormat* format = glyphs->format;
     const int x0 = std::max(0, -left), x1 = std::min(glyphs->w, target.width - left);
     const int y0 = std::max(0, -top), y1 = std::min(glyphs->h, target.height - top);
+    const std::uint8_t source[3] = {color.r, color.g, color.b};
     for (int y = y0; y < y1; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(glyphs->pixels) + y * glyphs->pitch);
         for (int x = x0; x < x1; ++x) {
@@ -23,9 +24,8 @@ void composite(PixelBuffer& target, SDL_Surface* glyphs, int left, int top, cons
             float da = static_cast<float>(d[3]) / 255;
             float outA = sa + da * (1 - sa);
             if (outA <= 0) continue;
-            const std::uint8_t src[3] = {color.r, color.g, color.b};
             for (int k = 0; k < 3; ++k) {
-                float value = (static_cast<float>(src[k]) * sa + static_cast<float>(d[k]) * da * (1 - sa)) / outA;
+                float value = (static_cast<float>(source[k]) * sa + static_cast<float>(d[k]) * da * (1 - sa)) / outA;
                 d[k] = static_cast<std::uint8_t>(std::clamp(value + 0.5f, 0.f, 255.f));
             }
             d[3] = static_cast<std::uint8_t>(std::clamp(outA * 255 + 0.5f, 0.f, 255.f));
