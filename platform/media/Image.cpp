@@ -10,6 +10,7 @@
 #include <mutex>
 
 #include "platform/base/Log.h"
+#include "platform/media/ImageHeader.h"
 #include "platform/store/FileUtils.h"
 
 namespace engine {
@@ -31,11 +32,6 @@ struct RWopsDeleter {
 using RWopsPtr = std::unique_ptr<SDL_RWops, RWopsDeleter>;
 
 std::string sdlError() { return printable(SDL_GetError()); }
-
-bool hasPngSignature(const std::uint8_t* data, size_t size) {
-    static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    return size >= sizeof kSignature && std::memcmp(data, kSignature, sizeof kSignature) == 0;
-}
 
 bool sourceHasAlpha(SDL_Surface* surface) {
     if (surface->format->Amask != 0 || SDL_HasColorKey(surface)) return true;
@@ -138,24 +134,22 @@ bool Image::decode(const std::uint8_t* data, size_t size, std::string& problem) 
         problem = "no data";
         return false;
     }
+    ImageHeader header;
+    if (!ImageHeader::read(data, size, header, problem)) return false;
+    if (header.width <= 0 || header.height <= 0 || header.width > MAX_SIDE || header.height > MAX_SIDE) {
+        problem = "a size of " + std::to_string(header.width) + "x" + std::to_string(header.height) + " pixels";
+        return false;
+    }
     initCodecs();
     // Only the two formats the game ships: the other decoders stay out of reach of outside bytes.
     RWopsPtr in(SDL_RWFromConstMem(data, static_cast<int>(std::min<size_t>(size, INT32_MAX))));
-    SurfacePtr source;
-    if (in && IMG_isPNG(in.get())) {
-        source.reset(IMG_LoadPNG_RW(in.get()));
-    } else if (in && IMG_isJPG(in.get())) {
-        source.reset(IMG_LoadJPG_RW(in.get()));
-    } else {
-        problem = "not a PNG or JPEG image";
-        return false;
-    }
+    const bool png = header.format == ImageHeader::Format::PNG;
+    SurfacePtr source(!in ? nullptr : png ? IMG_LoadPNG_RW(in.get()) : IMG_LoadJPG_RW(in.get()));
     if (!source || source->w <= 0 || source->h <= 0) {
         problem = sdlError();
         return false;
     }
 
-    const bool png = hasPngSignature(data, size);
     const int width = source->w, height = source->h;
     std::vector<std::uint8_t> pixels(static_cast<size_t>(width) * height * BYTES_PER_PIXEL);
     bool alpha = sourceHasAlpha(source.get());

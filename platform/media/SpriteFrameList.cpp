@@ -3,6 +3,7 @@
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -15,16 +16,39 @@ namespace {
 // A member that must be a finite number; nullopt when absent or bad. The first bad or missing required member
 // is named in `bad`.
 std::optional<float> number(const rapidjson::Value& object, const char* key, bool required, const char*& bad) {
-    auto it = object.FindMember(key);
-    if (it == object.MemberEnd()) {
+    if (!object.HasMember(key)) {
         if (required && !bad) bad = key;
         return std::nullopt;
     }
-    if (!it->value.IsNumber() || !std::isfinite(it->value.GetDouble())) {
+    const rapidjson::Value& value = object[key];
+    if (!value.IsNumber() || !std::isfinite(value.GetDouble())) {
         if (!bad) bad = key;
         return std::nullopt;
     }
-    return static_cast<float>(it->value.GetDouble());
+    return static_cast<float>(value.GetDouble());
+}
+
+// The parser recurses once per level; a frame list needs three.
+constexpr int kMaxDepth = 32;
+
+// The deepest nesting of arrays and objects, strings skipped.
+int nestingDepth(std::string_view json) {
+    int depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (char c : json) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
 }
 
 }  // namespace
@@ -32,6 +56,10 @@ std::optional<float> number(const rapidjson::Value& object, const char* key, boo
 bool SpriteFrameList::parse(std::string_view json, const std::string& listName, SpriteFrameList& out) {
     const std::string shownList = printable(listName);
     rapidjson::Document document;
+    if (nestingDepth(json) > kMaxDepth) {
+        log("frames: %s is nested too deeply", shownList.c_str());
+        return false;
+    }
     document.Parse(json.data(), json.size());
     if (document.HasParseError()) {
         log("frames: %s is not JSON (%s at byte %zu)", shownList.c_str(), rapidjson::GetParseError_En(document.GetParseError()),
@@ -43,14 +71,18 @@ bool SpriteFrameList::parse(std::string_view json, const std::string& listName, 
         return false;
     }
     SpriteFrameList list;
-    if (auto texture = document.FindMember("texture"); texture != document.MemberEnd()) {
-        if (!texture->value.IsString()) {
+    if (document.HasMember("texture")) {
+        const rapidjson::Value& texture = document["texture"];
+        if (!texture.IsString()) {
             log("frames: %s: \"texture\" is not a string", shownList.c_str());
             return false;
         }
-        list.texture.assign(texture->value.GetString(), texture->value.GetStringLength());
+        list.texture.assign(texture.GetString(), texture.GetStringLength());
     }
-    for (const auto& member : document["frames"].GetObject()) {
+    // By index: RapidJSON's iterator comparisons are ambiguous to C++20's rewritten operators.
+    const rapidjson::Value& entries = document["frames"];
+    for (rapidjson::SizeType i = 0; i < entries.MemberCount(); ++i) {
+        const auto& member = entries.MemberBegin()[i];
         Entry entry;
         entry.name.assign(member.name.GetString(), member.name.GetStringLength());
         const std::string shownFrame = printable(entry.name);
