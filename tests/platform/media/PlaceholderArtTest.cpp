@@ -25,9 +25,13 @@ std::vector<std::string> inkMask(const Image& image, Color4B ink, int width, int
     return rows;
 }
 
-// The fixture drains the autorelease pool at the end.
-using BitmapFontTest = mediatest::MediaTest;
-using PlaceholderArtTest = mediatest::MediaTest;
+// The images are autoreleased; nothing steps frames here, so the pool is drained by hand.
+class PoolDrained : public ::testing::Test {
+protected:
+    void TearDown() override { AutoreleasePool::getInstance().drain(); }
+};
+using BitmapFontTest = PoolDrained;
+using PlaceholderArtTest = PoolDrained;
 
 TEST_F(BitmapFontTest, DrawsUprightGlyphsOneAdvanceApartClippedToTheImage) {
     RefPtr<Image> image(mediatest::flatImage(13, 8, Color4B::BLACK));
