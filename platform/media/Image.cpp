@@ -4,11 +4,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <memory>
 #include <mutex>
 
+#include "platform/base/FileExtension.h"
 #include "platform/base/Log.h"
 #include "platform/media/ImageHeader.h"
 #include "platform/store/FileUtils.h"
@@ -116,13 +116,6 @@ std::vector<std::uint8_t> encode(const Image& image, Format format, bool asRGB) 
         return {};
     }
     return std::move(sink.bytes);
-}
-
-bool endsWith(const std::string& text, const char* suffix) {
-    size_t n = std::strlen(suffix);
-    if (text.size() < n) return false;
-    return std::equal(text.end() - static_cast<std::ptrdiff_t>(n), text.end(), suffix,
-                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }
 
 }  // namespace
@@ -240,9 +233,9 @@ std::vector<std::uint8_t> Image::encodePNG(bool asRGB) const { return encode(*th
 
 bool Image::saveToFile(const std::string& fullPath, bool asRGB) const {
     std::vector<std::uint8_t> bytes;
-    if (endsWith(fullPath, ".png")) {
+    if (hasFileExtension(fullPath, ".png")) {
         bytes = encode(*this, Format::PNG, asRGB);
-    } else if (endsWith(fullPath, ".jpg") || endsWith(fullPath, ".jpeg")) {
+    } else if (hasFileExtension(fullPath, ".jpg") || hasFileExtension(fullPath, ".jpeg")) {
         bytes = encode(*this, Format::JPEG, true);
     } else {
         log("images: cannot save %s (the name must end in .png, .jpg or .jpeg)", printable(fullPath).c_str());
