@@ -4,13 +4,19 @@
 
 #include "platform/runtime/EventDispatcher.h"
 #include "platform/ui/Widget.h"
-#include "tests/platform/EngineFixture.h"
+#include "tests/platform/media/MediaTestSupport.h"
 
 namespace engine::ui::test {
 
-// A running scene and a journal of widget callbacks; touches are injected through the dispatcher.
-class UiTest : public engine::testing::EngineTest {
+// A running scene, a fresh resource root and empty caches, and a journal of widget callbacks; touches are
+// injected through the dispatcher.
+class UiTest : public mediatest::MediaTest {
 protected:
+    // A flat PNG resource of that size.
+    void writeImage(const std::string& name, int width, int height, Color4B color = Color4B::WHITE) {
+        writePng(name, mediatest::flatImage(width, height, color));
+    }
+
     static EventDispatcher& events() { return *Director::getInstance()->getEventDispatcher(); }
 
     void tap(const Vec2& p, int id = 1) {
