@@ -11,6 +11,9 @@ Button* Button::create(const std::string& normal, const std::string& pressed, co
 
 bool Button::init() {
     if (!Widget::init()) return false;
+    title_ = Label::create();
+    title_->setHorizontalAlignment(TextHAlignment::CENTER);
+    applyTitleFont();
     ignoreContentAdaptWithSize(true);
     setTouchEnabled(true);
     return true;
@@ -31,45 +34,91 @@ void Button::loadTextures(const std::string& normal, const std::string& pressed,
 }
 
 void Button::loadTextureNormal(const std::string& file, TextureResType type) {
-    normal_.load(file, type);
+    images_.normal.load(file, type);
     updateContentSizeToRenderer();
 }
 
-void Button::loadTexturePressed(const std::string& file, TextureResType type) { pressed_.load(file, type); }
+void Button::loadTexturePressed(const std::string& file, TextureResType type) { images_.pressed.load(file, type); }
 
-void Button::loadTextureDisabled(const std::string& file, TextureResType type) { disabled_.load(file, type); }
+void Button::loadTextureDisabled(const std::string& file, TextureResType type) {
+    images_.disabled.load(file, type);
+}
 
 void Button::setScale9Enabled(bool enabled) {
-    for (ImageRenderer* image : {&normal_, &pressed_, &disabled_}) image->setScale9Enabled(enabled);
+    images_.setScale9Enabled(enabled);
     setCustomSizeLocked(enabled);
 }
 
-void Button::setCapInsets(const Rect& insets) {
-    for (ImageRenderer* image : {&normal_, &pressed_, &disabled_}) image->setCapInsets(insets);
-}
-
-Button::Look Button::getLook() const {
-    if (!isBright()) return Look::DISABLED;
-    return isHighlighted() ? Look::PRESSED : Look::NORMAL;
-}
-
 float Button::getDrawScale() const {
-    bool zoom = getLook() == Look::PRESSED && (pressedActionEnabled_ || !pressed_.isLoaded());
+    bool zoom = isBright() && isHighlighted() && (pressedActionEnabled_ || !images_.pressed.isLoaded());
     return zoom ? 1 + zoomScale_ : 1;
 }
+
+// ---------------------------------------------------------------- title
+
+void Button::applyTitleFont() {
+    title_->setTTFConfig(TTFConfig(titleFontName_, titleFontSize_));
+    updateContentSizeToRenderer();
+}
+
+void Button::setTitleText(const std::string& text) {
+    titleText_ = text;
+    title_->setString(text);
+    updateContentSizeToRenderer();
+}
+
+void Button::setTitleFontName(const std::string& fontName) {
+    titleFontName_ = fontName;
+    applyTitleFont();
+}
+
+void Button::setTitleFontSize(float size) {
+    titleFontSize_ = size;
+    applyTitleFont();
+}
+
+void Button::setTitleColor(const Color3B& color) {
+    titleColor_ = color;
+    title_->setTextColor(Color4B(color, 255));
+}
+
+Size Button::getVirtualRendererSize() const {
+    if (images_.normal.isLoaded()) return images_.normal.getSize();
+    return title_ ? title_->getContentSize() : Size::ZERO;
+}
+
+// ---------------------------------------------------------------- drawing
+
+void Button::draw(Canvas& canvas, const AffineTransform& transform) {
+    const Size& size = getContentSize();
+    const Vec2 centre(size.width / 2, size.height / 2);
+    AffineTransform t = transform;
+    if (const float zoom = getDrawScale(); zoom != 1)
+        t = transform.concat(AffineTransform::translation(centre.x, centre.y))
+                .concat(AffineTransform::scaling(zoom, zoom))
+                .concat(AffineTransform::translation(-centre.x, -centre.y));
+    images_.draw(canvas, t, Rect(Vec2::ZERO, size), *this);
+    if (titleText_.empty()) return;
+    const Size& titleSize = title_->getContentSize();
+    title_->setColor(getDisplayedColor());
+    title_->setOpacity(getDisplayedOpacity());
+    title_->draw(canvas, t.concat(AffineTransform::translation(centre.x - titleSize.width / 2,
+                                                              centre.y - titleSize.height / 2)));
+}
+
+// ---------------------------------------------------------------- copies
 
 void Button::copySpecialProperties(const Widget* model) {
     const auto* button = dynamic_cast<const Button*>(model);
     if (!button) return;
-    normal_ = button->normal_;
-    pressed_ = button->pressed_;
-    disabled_ = button->disabled_;
+    images_ = button->images_;
     pressedActionEnabled_ = button->pressedActionEnabled_;
     zoomScale_ = button->zoomScale_;
-    titleText_ = button->titleText_;
     titleFontName_ = button->titleFontName_;
     titleFontSize_ = button->titleFontSize_;
-    titleColor_ = button->titleColor_;
+    applyTitleFont();
+    setTitleColor(button->titleColor_);
+    setTitleText(button->titleText_);
 }
 
 }  // namespace engine::ui

@@ -39,18 +39,24 @@ void CheckBox::loadTextures(const std::string& background, const std::string& ba
 }
 
 void CheckBox::loadTextureBackGround(const std::string& file, TextureResType type) {
-    background_.load(file, type);
+    background_.normal.load(file, type);
     updateContentSizeToRenderer();
 }
 void CheckBox::loadTextureBackGroundSelected(const std::string& file, TextureResType type) {
-    backgroundSelected_.load(file, type);
+    background_.pressed.load(file, type);
 }
-void CheckBox::loadTextureFrontCross(const std::string& file, TextureResType type) { cross_.load(file, type); }
+void CheckBox::loadTextureFrontCross(const std::string& file, TextureResType type) { cross_.normal.load(file, type); }
 void CheckBox::loadTextureBackGroundDisabled(const std::string& file, TextureResType type) {
-    backgroundDisabled_.load(file, type);
+    background_.disabled.load(file, type);
 }
 void CheckBox::loadTextureFrontCrossDisabled(const std::string& file, TextureResType type) {
-    crossDisabled_.load(file, type);
+    cross_.disabled.load(file, type);
+}
+
+void CheckBox::draw(Canvas& canvas, const AffineTransform& transform) {
+    const Rect box(Vec2::ZERO, getContentSize());
+    background_.draw(canvas, transform, box, *this);
+    if (selected_) cross_.draw(canvas, transform, box, *this);
 }
 
 void CheckBox::releaseUpEvent() {
@@ -66,10 +72,7 @@ void CheckBox::copySpecialProperties(const Widget* model) {
     const auto* box = dynamic_cast<const CheckBox*>(model);
     if (!box) return;
     background_ = box->background_;
-    backgroundSelected_ = box->backgroundSelected_;
     cross_ = box->cross_;
-    backgroundDisabled_ = box->backgroundDisabled_;
-    crossDisabled_ = box->crossDisabled_;
     selected_ = box->selected_;
     callback_ = box->callback_;
 }

@@ -7,8 +7,8 @@
 
 namespace engine::ui {
 
-// A box that a click selects or unselects. It draws its background (the selected background while pressed or
-// selected, the disabled one when disabled) and the cross when selected. The selection changes before the
+// A box that a click selects or unselects. It draws its background (the "selected" background while pressed,
+// the disabled one when disabled) and, when selected, the cross over it. The selection changes before the
 // touch and click callbacks run, so they read the new state. Its size follows the background's picture.
 // Touch-enabled by default.
 class CheckBox : public Widget {
@@ -34,18 +34,19 @@ public:
     void loadTextureFrontCross(const std::string& file, TextureResType type = TextureResType::LOCAL);
     void loadTextureBackGroundDisabled(const std::string& file, TextureResType type = TextureResType::LOCAL);
     void loadTextureFrontCrossDisabled(const std::string& file, TextureResType type = TextureResType::LOCAL);
-    const std::string& getBackGroundFile() const { return background_.getFile(); }
-    const std::string& getBackGroundSelectedFile() const { return backgroundSelected_.getFile(); }
-    const std::string& getFrontCrossFile() const { return cross_.getFile(); }
-    const std::string& getBackGroundDisabledFile() const { return backgroundDisabled_.getFile(); }
-    const std::string& getFrontCrossDisabledFile() const { return crossDisabled_.getFile(); }
+    const std::string& getBackGroundFile() const { return background_.normal.getFile(); }
+    const std::string& getBackGroundSelectedFile() const { return background_.pressed.getFile(); }
+    const std::string& getFrontCrossFile() const { return cross_.normal.getFile(); }
+    const std::string& getBackGroundDisabledFile() const { return background_.disabled.getFile(); }
+    const std::string& getFrontCrossDisabledFile() const { return cross_.disabled.getFile(); }
 
     // Setting it from code calls no callback.
     void setSelected(bool selected) { selected_ = selected; }
     bool isSelected() const { return selected_; }
     void addEventListener(Callback callback) { callback_ = std::move(callback); }
 
-    Size getVirtualRendererSize() const override { return background_.getSize(); }
+    Size getVirtualRendererSize() const override { return background_.normal.getSize(); }
+    void draw(Canvas& canvas, const AffineTransform& transform) override;
 
     CheckBox() = default;
 
@@ -55,7 +56,8 @@ protected:
     void copySpecialProperties(const Widget* model) override;
 
 private:
-    ImageRenderer background_, backgroundSelected_, cross_, backgroundDisabled_, crossDisabled_;
+    StateImages background_;  // normal, pressed = the "selected" background, disabled
+    StateImages cross_;       // normal, disabled
     bool selected_ = false;
     Callback callback_;
 };

@@ -35,7 +35,19 @@ public:
     void setCapInsets(const Rect& insets) { capInsets_ = insets; }
     const Rect& getCapInsets() const { return capInsets_; }
 
+    // Draws the picture over `dest` (node space) in `color`. `part` is the piece of the picture to show, in
+    // 0..1 of its own size (x right, y up); scale-9 drawing always shows all of it.
+    void draw(Canvas& canvas, const AffineTransform& transform, const Rect& dest, const Color4B& color,
+              const Rect& part = Rect(0, 0, 1, 1)) const;
+
 private:
+    // The rectangle's place in the texture in 0..1, y down.
+    Rect unitRect() const;
+    void drawStretched(Canvas& canvas, const AffineTransform& transform, const Rect& dest, const Color4B& color,
+                       const Rect& part) const;
+    void drawNineSlices(Canvas& canvas, const AffineTransform& transform, const Rect& dest,
+                        const Color4B& color) const;
+
     std::string file_;
     TextureResType type_ = TextureResType::LOCAL;
     RefPtr<Texture> texture_;
@@ -44,6 +56,19 @@ private:
     Size originalSize_;
     bool scale9_ = false;
     Rect capInsets_;
+};
+
+// The pictures of a widget's looks: the normal one; the pressed one while pressed; the disabled one when not
+// bright. A look without a picture of its own shows the normal one (tinted grey when disabled).
+struct StateImages {
+    static constexpr Color4B DISABLED_TINT{128, 128, 128, 255};
+
+    ImageRenderer normal, pressed, disabled;
+
+    void setScale9Enabled(bool enabled);
+    void setCapInsets(const Rect& insets);
+    // Over `dest` in the widget's node space, with its displayed colour and opacity.
+    void draw(Canvas& canvas, const AffineTransform& transform, const Rect& dest, const Widget& widget) const;
 };
 
 }  // namespace engine::ui

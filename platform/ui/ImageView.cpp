@@ -1,5 +1,7 @@
 #include "platform/ui/ImageView.h"
 
+#include "platform/scene/DrawHelpers.h"
+
 namespace engine::ui {
 
 ImageView* ImageView::create() { return createAndInit<ImageView>(); }
@@ -28,6 +30,10 @@ void ImageView::loadTexture(const std::string& file, TextureResType type) {
 void ImageView::setScale9Enabled(bool enabled) {
     image_.setScale9Enabled(enabled);
     setCustomSizeLocked(enabled);
+}
+
+void ImageView::draw(Canvas& canvas, const AffineTransform& transform) {
+    image_.draw(canvas, transform, Rect(Vec2::ZERO, getContentSize()), modulate(Color4B::WHITE, *this));
 }
 
 void ImageView::copySpecialProperties(const Widget* model) {

@@ -28,6 +28,7 @@ public:
     const Rect& getCapInsets() const { return image_.getCapInsets(); }
 
     Size getVirtualRendererSize() const override { return image_.getSize(); }
+    void draw(Canvas& canvas, const AffineTransform& transform) override;
 
     ImageView() = default;
 

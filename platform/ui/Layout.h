@@ -44,6 +44,11 @@ public:
     void setBackGroundImageCapInsets(const Rect& insets) { background_.setCapInsets(insets); }
     const Rect& getBackGroundImageCapInsets() const { return background_.getCapInsets(); }
 
+    // The background: colour, then image.
+    void draw(Canvas& canvas, const AffineTransform& transform) override;
+    // With clipping, the subtree is drawn inside the panel's rectangle.
+    void visit(Canvas& canvas, const AffineTransform& parentTransform) override;
+
     Layout() = default;
 
 protected:
@@ -51,6 +56,8 @@ protected:
     void copySpecialProperties(const Widget* model) override;
 
 private:
+    void drawGradient(Canvas& canvas, const AffineTransform& transform, const Rect& rect) const;
+
     bool clippingEnabled_ = false;
     BackGroundColorType colorType_ = BackGroundColorType::NONE;
     Color3B color_ = Color3B::WHITE;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/scene/DrawHelpers.h"
+
 namespace engine::ui {
 
 LoadingBar* LoadingBar::create() { return createAndInit<LoadingBar>(); }
@@ -38,6 +40,14 @@ void LoadingBar::setPercent(float percent) { percent_ = std::isnan(percent) ? 0 
 void LoadingBar::setScale9Enabled(bool enabled) {
     bar_.setScale9Enabled(enabled);
     setCustomSizeLocked(enabled);
+}
+
+void LoadingBar::draw(Canvas& canvas, const AffineTransform& transform) {
+    const Size& size = getContentSize();
+    const float shown = percent_ / 100;
+    const float start = direction_ == Direction::LEFT ? 0 : 1 - shown;
+    bar_.draw(canvas, transform, Rect(start * size.width, 0, shown * size.width, size.height),
+              modulate(Color4B::WHITE, *this), Rect(start, 0, shown, 1));
 }
 
 void LoadingBar::copySpecialProperties(const Widget* model) {

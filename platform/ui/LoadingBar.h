@@ -34,6 +34,7 @@ public:
     const Rect& getCapInsets() const { return bar_.getCapInsets(); }
 
     Size getVirtualRendererSize() const override { return bar_.getSize(); }
+    void draw(Canvas& canvas, const AffineTransform& transform) override;
 
     LoadingBar() = default;
 

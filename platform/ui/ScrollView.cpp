@@ -5,12 +5,16 @@
 
 #include "platform/runtime/Director.h"
 #include "platform/runtime/EventDispatcher.h"
+#include "platform/scene/DrawHelpers.h"
 #include "platform/ui/NodeCopy.h"
 
 namespace engine::ui {
 namespace {
 // Past the bounds a drag moves the content at this rate.
 constexpr float kOverscrollResistance = 0.5f;
+constexpr Color4B kScrollBarColor{128, 128, 128, 160};
+constexpr float kScrollBarMargin = 2;
+constexpr float kScrollBarMinLength = 10;
 }  // namespace
 
 ScrollView* ScrollView::create() { return createAndInit<ScrollView>(); }
@@ -200,6 +204,37 @@ void ScrollView::update(float dt) {
     const float eased = 1 - (1 - t) * (1 - t);
     inner_->setPosition(bounceFrom_ + (bounceTo_ - bounceFrom_) * eased);
     if (t >= 1) bouncing_ = false;
+}
+
+// ---------------------------------------------------------------- drawing
+
+void ScrollView::visit(Canvas& canvas, const AffineTransform& parentTransform) {
+    Layout::visit(canvas, parentTransform);
+    if (isVisible() && scrollBarEnabled_ && isScrolling())
+        drawScrollBars(canvas, parentTransform.concat(getNodeToParentTransform()));
+}
+
+void ScrollView::drawScrollBars(Canvas& canvas, const AffineTransform& transform) const {
+    const Size& view = getContentSize();
+    const Size& inner = inner_->getContentSize();
+    const Rect bounds = positionBounds();
+    const Vec2 position = clampToBounds(inner_->getPosition());
+    const Color4B color = modulate(kScrollBarColor, *this);
+    auto draw = [&](const Rect& bar) {
+        drawQuad(canvas, transform, bar, Rect(0, 0, 1, 1), color, nullptr, BlendFunc::ALPHA_NON_PREMULTIPLIED);
+    };
+    // Each bar's length shows how much of the content is in view; its place, which part.
+    if (direction_ != Direction::HORIZONTAL && bounds.size.height > 0) {
+        const float length = std::max(kScrollBarMinLength, view.height * view.height / inner.height);
+        // The inner container at its lowest shows the top of the content.
+        const float y = (bounds.getMaxY() - position.y) / bounds.size.height * (view.height - length);
+        draw(Rect(view.width - SCROLL_BAR_WIDTH - kScrollBarMargin, y, SCROLL_BAR_WIDTH, length));
+    }
+    if (direction_ != Direction::VERTICAL && bounds.size.width > 0) {
+        const float length = std::max(kScrollBarMinLength, view.width * view.width / inner.width);
+        const float x = (bounds.getMaxX() - position.x) / bounds.size.width * (view.width - length);
+        draw(Rect(x, kScrollBarMargin, length, SCROLL_BAR_WIDTH));
+    }
 }
 
 // ---------------------------------------------------------------- copies

@@ -23,6 +23,7 @@ public:
     static constexpr float EARLY_MOVE_WINDOW = 0.1f;
     static constexpr float DEFAULT_CANCEL_OFFSET = 10;  // design units
     static constexpr float BOUNCE_BACK_TIME = 0.3f;
+    static constexpr float SCROLL_BAR_WIDTH = 4;
 
     static ScrollView* create();
     bool init() override;
@@ -60,6 +61,8 @@ public:
     void removeAllChildrenWithCleanup(bool cleanup) override;
 
     void update(float dt) override;
+    // Draws the scroll bars over the content while it scrolls.
+    void visit(Canvas& canvas, const AffineTransform& parentTransform) override;
 
     ScrollView() = default;
 
@@ -88,6 +91,7 @@ private:
     // Where the inner container may sit: its position's range on each axis.
     Rect positionBounds() const;
     Vec2 clampToBounds(const Vec2& position) const;
+    void drawScrollBars(Canvas& canvas, const AffineTransform& transform) const;
 
     RefPtr<Layout> inner_;
     Direction direction_ = Direction::VERTICAL;

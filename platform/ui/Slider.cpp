@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/runtime/Touch.h"
+#include "platform/scene/DrawHelpers.h"
 
 namespace engine::ui {
 
@@ -41,12 +42,12 @@ void Slider::loadSlidBallTextures(const std::string& normal, const std::string& 
     loadSlidBallTextureDisabled(disabled, type);
 }
 
-void Slider::loadSlidBallTextureNormal(const std::string& file, TextureResType type) { ballNormal_.load(file, type); }
+void Slider::loadSlidBallTextureNormal(const std::string& file, TextureResType type) { ball_.normal.load(file, type); }
 void Slider::loadSlidBallTexturePressed(const std::string& file, TextureResType type) {
-    ballPressed_.load(file, type);
+    ball_.pressed.load(file, type);
 }
 void Slider::loadSlidBallTextureDisabled(const std::string& file, TextureResType type) {
-    ballDisabled_.load(file, type);
+    ball_.disabled.load(file, type);
 }
 
 void Slider::setScale9Enabled(bool enabled) {
@@ -69,7 +70,7 @@ void Slider::setMaxPercent(int maxPercent) {
 
 Rect Slider::getBallRect() const {
     const Size& size = getContentSize();
-    const Size ball = ballNormal_.getSize();
+    const Size ball = ball_.normal.getSize();
     const float x = size.width * static_cast<float>(percent_) / static_cast<float>(maxPercent_);
     return Rect(x - ball.width / 2, size.height / 2 - ball.height / 2, ball.width, ball.height);
 }
@@ -122,14 +123,21 @@ void Slider::onTouchCancelled(Touch* touch, Event* event) {
     dispatchEvent(EventType::ON_SLIDEBALL_CANCEL);
 }
 
+void Slider::draw(Canvas& canvas, const AffineTransform& transform) {
+    const Size& size = getContentSize();
+    const Color4B color = modulate(Color4B::WHITE, *this);
+    bar_.draw(canvas, transform, Rect(Vec2::ZERO, size), color);
+    const float shown = static_cast<float>(percent_) / static_cast<float>(maxPercent_);
+    progress_.draw(canvas, transform, Rect(0, 0, shown * size.width, size.height), color, Rect(0, 0, shown, 1));
+    ball_.draw(canvas, transform, getBallRect(), *this);
+}
+
 void Slider::copySpecialProperties(const Widget* model) {
     const auto* slider = dynamic_cast<const Slider*>(model);
     if (!slider) return;
     bar_ = slider->bar_;
     progress_ = slider->progress_;
-    ballNormal_ = slider->ballNormal_;
-    ballPressed_ = slider->ballPressed_;
-    ballDisabled_ = slider->ballDisabled_;
+    ball_ = slider->ball_;
     maxPercent_ = slider->maxPercent_;
     percent_ = slider->percent_;
     callback_ = slider->callback_;

@@ -30,9 +30,9 @@ public:
     void loadSlidBallTextureDisabled(const std::string& file, TextureResType type = TextureResType::LOCAL);
     const std::string& getBarFile() const { return bar_.getFile(); }
     const std::string& getProgressBarFile() const { return progress_.getFile(); }
-    const std::string& getBallNormalFile() const { return ballNormal_.getFile(); }
-    const std::string& getBallPressedFile() const { return ballPressed_.getFile(); }
-    const std::string& getBallDisabledFile() const { return ballDisabled_.getFile(); }
+    const std::string& getBallNormalFile() const { return ball_.normal.getFile(); }
+    const std::string& getBallPressedFile() const { return ball_.pressed.getFile(); }
+    const std::string& getBallDisabledFile() const { return ball_.disabled.getFile(); }
 
     // Bar and progress bar; custom-size mode while on.
     void setScale9Enabled(bool enabled);
@@ -54,6 +54,8 @@ public:
     // The ball's rectangle in node space.
     Rect getBallRect() const;
     Size getVirtualRendererSize() const override { return bar_.getSize(); }
+    // The bar, the progress bar up to the percent, the ball in its look.
+    void draw(Canvas& canvas, const AffineTransform& transform) override;
 
     Slider() = default;
 
@@ -70,7 +72,8 @@ private:
     bool slideTo(const Vec2& worldPoint);
     void dispatchEvent(EventType type);
 
-    ImageRenderer bar_, progress_, ballNormal_, ballPressed_, ballDisabled_;
+    ImageRenderer bar_, progress_;
+    StateImages ball_;
     int percent_ = 0;
     int maxPercent_ = 100;
     Callback callback_;

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/media/FontCache.h"
 #include "platform/runtime/EventDispatcher.h"
 #include "platform/ui/Widget.h"
 #include "tests/platform/media/MediaTestSupport.h"
@@ -12,6 +13,15 @@ namespace engine::ui::test {
 // injected through the dispatcher.
 class UiTest : public mediatest::MediaTest {
 protected:
+    void SetUp() override {
+        MediaTest::SetUp();
+        FontCache::destroyInstance();
+    }
+    void TearDown() override {
+        FontCache::destroyInstance();
+        MediaTest::TearDown();
+    }
+
     // A flat PNG resource of that size.
     void writeImage(const std::string& name, int width, int height, Color4B color = Color4B::WHITE) {
         writePng(name, mediatest::flatImage(width, height, color));
