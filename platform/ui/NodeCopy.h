@@ -7,8 +7,8 @@ namespace engine::ui {
 // opacity, colour and their cascading. Not the content size (widgets copy their own size rules).
 void copyNodeProperties(Node& to, const Node& from);
 
-// A deep copy of any node: widgets copy themselves, engine drawing nodes are rebuilt from their look, other
-// nodes become plain nodes with the same properties and children (logged when the kind is not a plain node).
+// A deep copy of any node: widgets copy themselves, sprites and labels are rebuilt from their look, other
+// kinds become plain nodes with the same properties and children (logged).
 Node* cloneNode(const Node& node);
 
 // Adds copies of `from`'s children to `to`, in order, with their local z.

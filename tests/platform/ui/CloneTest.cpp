@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/scene/DrawNode.h"
+#include "platform/scene/Label.h"
+#include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ImageView.h"
@@ -163,4 +166,44 @@ TEST_F(WidgetClone, AScrollViewCloneCopiesItsInnerContainerAndItsChildren) {
     scene->addChild(copy);
     tap(Vec2(300 - 50 + 60 + 10, 50));
     EXPECT_THAT(journal, ElementsAre("btnTemp began", "btnTemp ended", "btnTemp click"));
+}
+
+TEST_F(WidgetClone, SpritesLabelsAndOtherNodesInsideAreCopiedToo) {
+    writeImage("leaf.png", 12, 8);
+    Widget* cell = Widget::create();
+    Sprite* leaf = Sprite::create("leaf.png");
+    leaf->setName("leaf");
+    leaf->setFlippedX(true);
+    leaf->setOpacity(70);
+    cell->addChild(leaf);
+    Label* count = Label::createWithTTF("x3", "GodoB.ttf", 25);
+    count->setName("lblCount");
+    count->setTextColor(Color4B::RED);
+    count->enableOutline(Color4B::BLACK, 2);
+    cell->addChild(count, 2);
+    DrawNode* draw = DrawNode::create();
+    draw->setName("draw");
+    draw->addChild(Sprite::create("leaf.png"));
+    cell->addChild(draw);
+
+    Widget* copy = cell->clone();
+    auto* copiedLeaf = copy->getChildByName<Sprite*>("leaf");
+    ASSERT_NE(copiedLeaf, nullptr);
+    EXPECT_EQ(copiedLeaf->getTexture(), leaf->getTexture());
+    EXPECT_EQ(copiedLeaf->getContentSize(), Size(12, 8));
+    EXPECT_TRUE(copiedLeaf->isFlippedX());
+    EXPECT_EQ(copiedLeaf->getOpacity(), 70);
+    auto* copiedCount = copy->getChildByName<Label*>("lblCount");
+    ASSERT_NE(copiedCount, nullptr);
+    EXPECT_EQ(copiedCount->getString(), "x3");
+    EXPECT_EQ(copiedCount->getTTFConfig().fontFilePath, "GodoB.ttf");
+    EXPECT_EQ(copiedCount->getTextColor(), Color4B::RED);
+    EXPECT_EQ(copiedCount->getOutlineSize(), 2);
+    EXPECT_EQ(copiedCount->getContentSize(), count->getContentSize());
+    EXPECT_EQ(copiedCount->getLocalZOrder(), 2);
+    // A kind that cannot be copied keeps its place, name and children as a plain node, and says so.
+    Node* copiedDraw = copy->getChildByName("draw");
+    ASSERT_NE(copiedDraw, nullptr);
+    EXPECT_EQ(copiedDraw->getChildrenCount(), 1u);
+    EXPECT_EQ(linesMentioning("'draw' is a kind that cannot be copied"), 1u);
 }
