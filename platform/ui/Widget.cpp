@@ -10,29 +10,28 @@
 namespace engine::ui {
 namespace {
 EventDispatcher& events() { return *Director::getInstance()->getEventDispatcher(); }
+}  // namespace
 
 // Marks the touch and event a handler may read, for the length of one listener call.
-class CurrentTouchScope {
+class Widget::CurrentTouchScope {
 public:
-    CurrentTouchScope(Touch*& touchSlot, const EventTouch*& eventSlot, Touch* touch, Event* event)
-        : touchSlot_(touchSlot), eventSlot_(eventSlot), oldTouch_(touchSlot), oldEvent_(eventSlot) {
-        touchSlot_ = touch;
-        eventSlot_ = dynamic_cast<const EventTouch*>(event);
+    CurrentTouchScope(Widget& widget, Touch* touch, Event* event)
+        : widget_(widget), oldTouch_(widget.currentTouch_), oldEvent_(widget.currentEvent_) {
+        widget_.currentTouch_ = touch;
+        widget_.currentEvent_ = dynamic_cast<const EventTouch*>(event);
     }
     ~CurrentTouchScope() {
-        touchSlot_ = oldTouch_;
-        eventSlot_ = oldEvent_;
+        widget_.currentTouch_ = oldTouch_;
+        widget_.currentEvent_ = oldEvent_;
     }
     CurrentTouchScope(const CurrentTouchScope&) = delete;
     CurrentTouchScope& operator=(const CurrentTouchScope&) = delete;
 
 private:
-    Touch*& touchSlot_;
-    const EventTouch*& eventSlot_;
+    Widget& widget_;
     Touch* oldTouch_;
     const EventTouch* oldEvent_;
 };
-}  // namespace
 
 Widget::Widget() = default;
 
@@ -42,8 +41,6 @@ bool Widget::init() {
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);
     return true;
 }
-
-Widget::~Widget() = default;
 
 // ---------------------------------------------------------------- touches
 
@@ -55,22 +52,16 @@ void Widget::setTouchEnabled(bool enabled) {
             touchListener_ = EventListenerTouchOneByOne::create();
             touchListener_->setSwallowTouches(swallowTouches_);
             // The dispatcher keeps this widget alive while a handler runs, so `this` stays valid throughout.
-            touchListener_->onTouchBegan = [this](Touch* touch, Event* event) {
-                CurrentTouchScope scope(currentTouch_, currentEvent_, touch, event);
-                return onTouchBegan(touch, event);
+            auto handler = [this](auto method) {
+                return [this, method](Touch* touch, Event* event) {
+                    CurrentTouchScope scope(*this, touch, event);
+                    return (this->*method)(touch, event);
+                };
             };
-            touchListener_->onTouchMoved = [this](Touch* touch, Event* event) {
-                CurrentTouchScope scope(currentTouch_, currentEvent_, touch, event);
-                onTouchMoved(touch, event);
-            };
-            touchListener_->onTouchEnded = [this](Touch* touch, Event* event) {
-                CurrentTouchScope scope(currentTouch_, currentEvent_, touch, event);
-                onTouchEnded(touch, event);
-            };
-            touchListener_->onTouchCancelled = [this](Touch* touch, Event* event) {
-                CurrentTouchScope scope(currentTouch_, currentEvent_, touch, event);
-                onTouchCancelled(touch, event);
-            };
+            touchListener_->onTouchBegan = handler(&Widget::onTouchBegan);
+            touchListener_->onTouchMoved = handler(&Widget::onTouchMoved);
+            touchListener_->onTouchEnded = handler(&Widget::onTouchEnded);
+            touchListener_->onTouchCancelled = handler(&Widget::onTouchCancelled);
         }
         registerTouchListener();
     } else {
@@ -199,24 +190,17 @@ void Widget::releaseUpEvent() {
 void Widget::setEnabled(bool enabled) {
     enabled_ = enabled;
     if (!enabled) highlighted_ = false;
-    setBright(enabled);
+    bright_ = enabled;
 }
 
-void Widget::setBright(bool bright) {
-    bright_ = bright;
-    onPressStateChanged();
-}
+void Widget::setBright(bool bright) { bright_ = bright; }
 
 void Widget::cancelPress() {
     pressCancelled_ = true;
     setHighlighted(false);
 }
 
-void Widget::setHighlighted(bool highlighted) {
-    if (highlighted == highlighted_) return;
-    highlighted_ = highlighted;
-    onPressStateChanged();
-}
+void Widget::setHighlighted(bool highlighted) { highlighted_ = highlighted; }
 
 // ---------------------------------------------------------------- size
 
@@ -285,7 +269,6 @@ void Widget::copyProperties(const Widget* model) {
     touchCallback_ = model->touchCallback_;
     clickCallback_ = model->clickCallback_;
     copySpecialProperties(model);
-    onPressStateChanged();
 }
 
 void Widget::copyClonedWidgetChildren(const Widget* model) { cloneChildrenInto(*this, *model); }

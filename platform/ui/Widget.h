@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "platform/base/Ref.h"
+#include "platform/runtime/EventListenerTouch.h"
 #include "platform/scene/Node.h"
 
 namespace engine {
 class Event;
-class EventListenerTouchOneByOne;
 class EventTouch;
 class Touch;
 }  // namespace engine
@@ -38,7 +38,6 @@ public:
 
     static Widget* create();
     bool init() override;
-    ~Widget() override;
 
     // -- touches
     virtual void setTouchEnabled(bool enabled);
@@ -104,8 +103,6 @@ protected:
     // Copies what a kind adds (textures, texts, ranges…); the base properties are already set.
     virtual void copySpecialProperties(const Widget* /*model*/) {}
     virtual void copyClonedWidgetChildren(const Widget* model);
-    // The enabled, bright or pressed state changed.
-    virtual void onPressStateChanged() {}
     virtual void onSizeChanged() {}
     // The renderer's natural size changed: an adapting widget takes it.
     void updateContentSizeToRenderer();
@@ -132,6 +129,8 @@ protected:
     void onEnter() override;
 
 private:
+    class CurrentTouchScope;
+
     void copyProperties(const Widget* model);
     void propagateTouchEvent(TouchEventType type, Touch* touch);
     void registerTouchListener();

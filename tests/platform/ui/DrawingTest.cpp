@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/media/SpriteFrame.h"
+#include "platform/media/SpriteFrameCache.h"
 #include "platform/media/TextureCache.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
@@ -81,6 +83,20 @@ TEST_F(WidgetDrawing, AnImageIsOneTexturedQuadWithItsDisplayedColour) {
     image->setContentSize(Size(60, 10));
     render();
     expectRect(quadOf(canvas.calls[0]).world, Rect(70, 95, 60, 10));
+}
+
+TEST_F(WidgetDrawing, ASpriteFramePictureSamplesItsRectangle) {
+    SpriteFrame* frame = SpriteFrame::createWithTexture(texture("pic.png"), Rect(15, 0, 15, 10));
+    SpriteFrameCache::getInstance().addSpriteFrame(frame, "half.png");
+    ImageView* image = ImageView::create("half.png", TextureResType::PLIST);
+    image->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+    EXPECT_EQ(image->getContentSize(), Size(15, 10));
+    scene->addChild(image);
+    render();
+    ASSERT_EQ(canvas.calls.size(), 1u);
+    EXPECT_EQ(canvas.calls[0].texture, texture("pic.png"));
+    expectRect(quadOf(canvas.calls[0]).world, Rect(0, 0, 15, 10));
+    expectRect(quadOf(canvas.calls[0]).tex, Rect(0.5f, 0, 0.5f, 1.f / 3));
 }
 
 TEST_F(WidgetDrawing, ScaleNineKeepsTheCornersAndStretchesTheRest) {
