@@ -9,6 +9,14 @@
 #include "platform/scene/DrawHelpers.h"
 
 namespace engine::ui {
+namespace {
+// The overlap of two rectangles; empty (zero size) when they do not overlap.
+Rect intersection(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.getMinX(), b.getMinX()), x1 = std::min(a.getMaxX(), b.getMaxX());
+    const float y0 = std::max(a.getMinY(), b.getMinY()), y1 = std::min(a.getMaxY(), b.getMaxY());
+    return x1 > x0 && y1 > y0 ? Rect(x0, y0, x1 - x0, y1 - y0) : Rect::ZERO;
+}
+}  // namespace
 
 void ImageRenderer::load(const std::string& file, TextureResType type) {
     file_ = file;
@@ -30,15 +38,6 @@ void ImageRenderer::load(const std::string& file, TextureResType type) {
         rect_ = Rect(Vec2::ZERO, originalSize_);
     }
 }
-
-namespace {
-// The overlap of two rectangles; empty (zero size) when they do not overlap.
-Rect intersection(const Rect& a, const Rect& b) {
-    const float x0 = std::max(a.getMinX(), b.getMinX()), x1 = std::min(a.getMaxX(), b.getMaxX());
-    const float y0 = std::max(a.getMinY(), b.getMinY()), y1 = std::min(a.getMaxY(), b.getMaxY());
-    return x1 > x0 && y1 > y0 ? Rect(x0, y0, x1 - x0, y1 - y0) : Rect::ZERO;
-}
-}  // namespace
 
 Rect ImageRenderer::unitRect() const {
     const float w = static_cast<float>(texture_->getPixelsWide()), h = static_cast<float>(texture_->getPixelsHigh());

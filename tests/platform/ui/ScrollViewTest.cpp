@@ -177,3 +177,17 @@ TEST_F(ScrollViewTouch, ChildrenOutsideTheClippedViewTakeNoTouches) {
     tap(Vec2(100, -650));
     EXPECT_THAT(journal, ElementsAre("item began", "item ended", "item click"));
 }
+
+TEST_F(ScrollViewTouch, AHorizontalViewMeasuresTheDragAcross) {
+    view->setDirection(ScrollView::Direction::HORIZONTAL);
+    view->setInnerContainerSize(Size(1000, 300));
+    item->setPosition(0, 0);  // world 0..200 × 0..100
+    // Up and down is no drag for it: the tap stays a click and nothing moves.
+    drag(Vec2(100, 20), Vec2(100, 80), 3);
+    EXPECT_EQ(journal.back(), "item click");
+    EXPECT_EQ(view->getInnerContainerPosition(), Vec2(0, 0));
+    journal.clear();
+    drag(Vec2(150, 50), Vec2(90, 50), 3);
+    EXPECT_EQ(journal.back(), "item canceled");
+    EXPECT_EQ(view->getInnerContainerPosition(), Vec2(-60, 0));
+}
