@@ -1,0 +1,68 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/base/Geometry.h"
+#include "platform/render/PixelMapping.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Window;
+
+namespace engine {
+
+class Scene;
+
+// Pixels read back from a render target: RGBA, 4 bytes each, row 0 at the top.
+struct RgbaPixels {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;
+    bool empty() const { return width <= 0 || height <= 0; }
+};
+
+// Draws the running scene each frame through SDL's 2D renderer, into a window or into an offscreen software
+// surface (no display and no SDL video subsystem needed). Main thread only.
+class Renderer {
+public:
+    // Null (with a log line) when SDL cannot make the surface or its renderer.
+    static std::unique_ptr<Renderer> createOffscreen(int width, int height);
+    // Accelerated when possible, else SDL's software renderer. The window stays the caller's and must outlive
+    // the renderer.
+    static std::unique_ptr<Renderer> createForWindow(SDL_Window* window);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    bool isOffscreen() const { return surface_ != nullptr; }
+    // The target in pixels. An offscreen target takes the view's frame size at the start of each frame.
+    int getWidth() const { return width_; }
+    int getHeight() const { return height_; }
+    void setClearColor(const Color4B& color) { clearColor_ = color; }
+    // Design units on the target's pixels, from the director's view as it is now.
+    PixelMapping currentMapping() const;
+
+    // One frame: clear, draw the scene (may be null) with the identity transform, present.
+    void renderScene(Scene* scene);
+    // The target's pixels as they are now (a window's only until it presents).
+    RgbaPixels readPixels() const;
+
+    // Makes this the director's renderer, and the one screen capture reads. The destructor detaches it.
+    void attachToDirector();
+    void detachFromDirector();
+    static Renderer* getAttached();
+
+private:
+    Renderer() = default;
+    bool makeOffscreenTarget(int width, int height);
+    void releaseTarget();
+    void followViewSize();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    int width_ = 0, height_ = 0;
+    Color4B clearColor_ = Color4B::BLACK;
+};
+
+}  // namespace engine

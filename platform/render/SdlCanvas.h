@@ -1,0 +1,44 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/render/Canvas.h"
+#include "platform/render/PixelMapping.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+// A canvas over an SDL 2D renderer: triangles through SDL_RenderGeometry, clips through the renderer's clip
+// rectangle. It draws on whatever target the renderer has; the mapping places design units on its pixels.
+class SdlCanvas : public Canvas {
+public:
+    SdlCanvas(SDL_Renderer* renderer, const PixelMapping& mapping);
+    ~SdlCanvas() override;
+    SdlCanvas(const SdlCanvas&) = delete;
+    SdlCanvas& operator=(const SdlCanvas&) = delete;
+
+    // Indices outside the vertices refuse the whole call (one log line); a trailing partial triangle is
+    // dropped. Null indices take the vertices three at a time.
+    void drawTriangles(const Texture* texture, const Vertex* vertices, size_t vertexCount, const int* indices,
+                       size_t indexCount, const BlendFunc& blend) override;
+    void pushClip(const Rect& worldRect) override;
+    // Popping more than was pushed is ignored (one log line).
+    void popClip() override;
+
+    size_t getClipDepth() const { return clips_.size(); }
+    // Drops clips a walk left pushed (logged: a node forgot its pop) so the next walk starts unclipped.
+    void endWalk();
+    const PixelMapping& getMapping() const { return mapping_; }
+
+private:
+    struct Scratch;
+    void applyClip();
+
+    SDL_Renderer* renderer_;
+    PixelMapping mapping_;
+    std::vector<PixelRect> clips_;  // each already intersected with the one below
+    std::unique_ptr<Scratch> scratch_;
+};
+
+}  // namespace engine
