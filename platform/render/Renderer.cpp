@@ -3,9 +3,13 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "platform/base/Log.h"
+#include "platform/media/Image.h"
 #include "platform/render/SdlCanvas.h"
+#include "platform/render/SdlTextures.h"
 #include "platform/runtime/Director.h"
 #include "platform/runtime/View.h"
 #include "platform/scene/Scene.h"
@@ -31,12 +35,14 @@ std::unique_ptr<Renderer> Renderer::createForWindow(SDL_Window* window) {
         log("renderer: cannot draw in the window (%s)", SDL_GetError());
         return nullptr;
     }
+    renderer->textures_ = std::make_unique<SdlTextures>(renderer->renderer_);
     SDL_GetRendererOutputSize(renderer->renderer_, &renderer->width_, &renderer->height_);
     return renderer;
 }
 
 Renderer::~Renderer() {
     detachFromDirector();
+    captures_.waitAll();
     releaseTarget();
 }
 
@@ -55,12 +61,14 @@ bool Renderer::makeOffscreenTarget(int width, int height) {
     releaseTarget();
     surface_ = surface;
     renderer_ = renderer;
+    textures_ = std::make_unique<SdlTextures>(renderer_);
     width_ = width;
     height_ = height;
     return true;
 }
 
 void Renderer::releaseTarget() {
+    textures_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     renderer_ = nullptr;
@@ -91,23 +99,43 @@ void Renderer::renderScene(Scene* scene) {
     SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
     SDL_RenderClear(renderer_);
     {
-        SdlCanvas canvas(renderer_, currentMapping());
+        SdlCanvas canvas(renderer_, *textures_, currentMapping());
         if (scene) scene->visit(canvas, AffineTransform::IDENTITY);
         canvas.endWalk();
     }
+    // A window's back buffer is undefined once presented: a capture reads it before.
+    keptFrame_.reset();
+    if (keepNextFrame_) {
+        keptFrame_ = readPixels();
+        keepNextFrame_ = false;
+    }
     SDL_RenderPresent(renderer_);
+    captures_.postFinished();
 }
 
-RgbaPixels Renderer::readPixels() const {
-    RgbaPixels pixels;
-    pixels.width = width_;
-    pixels.height = height_;
-    pixels.rgba.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(), width_ * 4) != 0) {
+Image* Renderer::readPixels() const {
+    std::vector<std::uint8_t> rgba(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width_ * 4) != 0) {
         log("renderer: cannot read the pixels back (%s)", SDL_GetError());
-        return {};
+        return nullptr;
     }
-    return pixels;
+    Image* image = Image::create();
+    if (!image->initWithRawData(rgba.data(), rgba.size(), width_, height_)) return nullptr;
+    return image;
+}
+
+bool Renderer::saveKeptFrame(const std::string& fullPath, const CaptureCallback& completion) {
+    RefPtr<Image> frame = keptFrame_ ? keptFrame_ : RefPtr<Image>(readPixels());
+    if (!frame) return false;
+    // The writer thread only reads the pixels; the reference that keeps them stays with the answer, which
+    // lives and dies on the main thread (reference counts are not atomic).
+    const Image* pixels = frame.get();
+    captures_.start([pixels, fullPath] { return pixels->saveToFile(fullPath, /*asRGB=*/true); },
+                    [frame, completion, fullPath](bool ok) {
+                        if (!ok) log("capture: cannot write %s", printable(fullPath).c_str());
+                        if (completion) completion(ok, fullPath);
+                    });
+    return true;
 }
 
 void Renderer::attachToDirector() {

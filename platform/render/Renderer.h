@@ -1,10 +1,12 @@
 #pragma once
-#include <cstdint>
 #include <memory>
-#include <vector>
+#include <string>
 
 #include "platform/base/Geometry.h"
+#include "platform/base/Ref.h"
+#include "platform/render/BackgroundJobs.h"
 #include "platform/render/PixelMapping.h"
+#include "platform/render/ScreenCapture.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -12,14 +14,9 @@ struct SDL_Window;
 
 namespace engine {
 
+class Image;
 class Scene;
-
-// Pixels read back from a render target: RGBA, 4 bytes each, row 0 at the top.
-struct RgbaPixels {
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> rgba;
-    bool empty() const { return width <= 0 || height <= 0; }
-};
+class SdlTextures;
 
 // Draws the running scene each frame through SDL's 2D renderer, into a window or into an offscreen software
 // surface (no display and no SDL video subsystem needed). Main thread only.
@@ -44,8 +41,18 @@ public:
 
     // One frame: clear, draw the scene (may be null) with the identity transform, present.
     void renderScene(Scene* scene);
-    // The target's pixels as they are now (a window's only until it presents).
-    RgbaPixels readPixels() const;
+    // The target's pixels as they are now (a window's only until it presents), autoreleased; null when SDL
+    // cannot read them.
+    Image* readPixels() const;
+
+    // Screen capture (see captureScreen): the next frame is read back before it is presented...
+    void keepNextFrame() { keepNextFrame_ = true; }
+    // ...and, after it is drawn, written on a thread of its own; `completion` runs later on the main thread.
+    // False, starting nothing, when there are no pixels to write.
+    bool saveKeptFrame(const std::string& fullPath, const CaptureCallback& completion);
+    // Waits for the files being written; their completions run at the start of the next frame.
+    void waitForCaptures() { captures_.waitAll(); }
+    size_t getCapturesInFlight() const { return captures_.size(); }
 
     // Makes this the director's renderer, and the one screen capture reads. The destructor detaches it.
     void attachToDirector();
@@ -61,8 +68,12 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlTextures> textures_;  // the uploads of renderer_
     int width_ = 0, height_ = 0;
     Color4B clearColor_ = Color4B::BLACK;
+    bool keepNextFrame_ = false;
+    RefPtr<Image> keptFrame_;
+    BackgroundJobs captures_;
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include "platform/base/Log.h"
+#include "platform/media/Texture.h"
+#include "platform/render/SdlTextures.h"
 
 namespace engine {
 
@@ -25,8 +27,8 @@ SDL_Color toSdl(const Color4B& c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
 
 }  // namespace
 
-SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const PixelMapping& mapping)
-    : renderer_(renderer), mapping_(mapping), scratch_(std::make_unique<Scratch>()) {
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, SdlTextures& textures, const PixelMapping& mapping)
+    : renderer_(renderer), textures_(textures), mapping_(mapping), scratch_(std::make_unique<Scratch>()) {
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
@@ -58,9 +60,17 @@ void SdlCanvas::drawTriangles(const Texture* texture, const Vertex* vertices, si
         scratch.vertices[i] = SDL_Vertex{{p.x, p.y}, toSdl(vertices[i].color),
                                          {vertices[i].texCoord.x, vertices[i].texCoord.y}};
     }
-    (void)texture;
-    SDL_SetRenderDrawBlendMode(renderer_, blendModeFor(blend));
-    if (SDL_RenderGeometry(renderer_, nullptr, scratch.vertices.data(), static_cast<int>(vertexCount),
+    SDL_Texture* sdlTexture = nullptr;
+    if (texture) {
+        sdlTexture = textures_.get(*texture);
+        if (!sdlTexture) return;
+        SDL_SetTextureScaleMode(sdlTexture,
+                                texture->getFilter() == Texture::Filter::NEAREST ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(sdlTexture, blendModeFor(blend));
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, blendModeFor(blend));
+    }
+    if (SDL_RenderGeometry(renderer_, sdlTexture, scratch.vertices.data(), static_cast<int>(vertexCount),
                            scratch.indices.data(), static_cast<int>(scratch.indices.size())) != 0) {
         log("renderer: cannot draw triangles (%s)", SDL_GetError());
     }

@@ -9,17 +9,21 @@ struct SDL_Renderer;
 
 namespace engine {
 
+class SdlTextures;
+
 // A canvas over an SDL 2D renderer: triangles through SDL_RenderGeometry, clips through the renderer's clip
 // rectangle. It draws on whatever target the renderer has; the mapping places design units on its pixels.
 class SdlCanvas : public Canvas {
 public:
-    SdlCanvas(SDL_Renderer* renderer, const PixelMapping& mapping);
+    // `textures` holds the uploads made for this SDL renderer.
+    SdlCanvas(SDL_Renderer* renderer, SdlTextures& textures, const PixelMapping& mapping);
     ~SdlCanvas() override;
     SdlCanvas(const SdlCanvas&) = delete;
     SdlCanvas& operator=(const SdlCanvas&) = delete;
 
-    // Indices outside the vertices refuse the whole call (one log line); a trailing partial triangle is
-    // dropped. Null indices take the vertices three at a time.
+    // The texture is sampled nearest or linear as its filter says and multiplied by the vertex colours; a
+    // texture SDL cannot take skips the call. Indices outside the vertices refuse the whole call (one log
+    // line); a trailing partial triangle is dropped. Null indices take the vertices three at a time.
     void drawTriangles(const Texture* texture, const Vertex* vertices, size_t vertexCount, const int* indices,
                        size_t indexCount, const BlendFunc& blend) override;
     void pushClip(const Rect& worldRect) override;
@@ -36,6 +40,7 @@ private:
     void applyClip();
 
     SDL_Renderer* renderer_;
+    SdlTextures& textures_;
     PixelMapping mapping_;
     std::vector<PixelRect> clips_;  // each already intersected with the one below
     std::unique_ptr<Scratch> scratch_;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/media/Image.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/Renderer.h"
 #include "platform/runtime/View.h"
@@ -69,11 +70,12 @@ inline std::ostream& operator<<(std::ostream& out, const Rgba& c) {
 }
 
 // The pixel covering design point (x + 0.5, y + 0.5) at one pixel per unit: column x, y rows up from the bottom.
-inline Rgba pixelAt(const RgbaPixels& pixels, int x, int yFromBottom) {
-    const int row = pixels.height - 1 - yFromBottom;
-    const std::uint8_t* p = &pixels.rgba[(static_cast<size_t>(row) * pixels.width + x) * 4];
+inline Rgba pixelAt(const Image* image, int x, int yFromBottom) {
+    const int row = image->getHeight() - 1 - yFromBottom;
+    const std::uint8_t* p = image->getData() + (static_cast<size_t>(row) * image->getWidth() + x) * 4;
     return {p[0], p[1], p[2], p[3]};
 }
+inline Rgba pixelAt(const RefPtr<Image>& image, int x, int yFromBottom) { return pixelAt(image.get(), x, yFromBottom); }
 
 // Colour channels within `tolerance` (SDL's software blending rounds); alpha not compared.
 inline ::testing::AssertionResult near(const Rgba& actual, const Rgba& expected, int tolerance = 2) {
@@ -102,9 +104,11 @@ protected:
         EngineTest::TearDown();
     }
     // One frame drawn by the director; the pixels it left.
-    RgbaPixels frame() {
+    RefPtr<Image> frame() {
         director->step(kFrame);
-        return renderer->readPixels();
+        RefPtr<Image> pixels(renderer->readPixels());
+        EXPECT_TRUE(pixels);
+        return pixels;
     }
 
     std::unique_ptr<Renderer> renderer;

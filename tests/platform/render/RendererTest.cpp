@@ -16,9 +16,9 @@ TEST_F(RenderTest, FlatShapesLandWhereTheirDesignCoordinatesSayWithYUp) {
     scene->addChild(FlatNode::create(Rect(0, 0, kWidth, kHeight), Color3B(0, 0, 255)));  // background
     scene->addChild(FlatNode::create(Rect(4, 2, 10, 6), Color3B::RED));                   // bottom-left
     scene->addChild(FlatNode::create(Rect(40, 20, 20, 10), Color3B::GREEN, FlatNode::Shape::TRIANGLE));
-    RgbaPixels pixels = frame();
-    ASSERT_EQ(pixels.width, kWidth);
-    ASSERT_EQ(pixels.height, kHeight);
+    RefPtr<Image> pixels = frame();
+    ASSERT_EQ(pixels->getWidth(), kWidth);
+    ASSERT_EQ(pixels->getHeight(), kHeight);
 
     EXPECT_TRUE(near(pixelAt(pixels, 8, 4), kRed));
     EXPECT_TRUE(near(pixelAt(pixels, 4, 2), kRed));    // first pixel of the quad
@@ -26,7 +26,7 @@ TEST_F(RenderTest, FlatShapesLandWhereTheirDesignCoordinatesSayWithYUp) {
     EXPECT_TRUE(near(pixelAt(pixels, 14, 4), kBlue));  // just right of it
     EXPECT_TRUE(near(pixelAt(pixels, 8, 8), kBlue));   // just above it
     // y up in design, row 0 at the top of the image: the quad near the bottom is in rows 24..29.
-    auto red = [&](int row) { return pixels.rgba[(static_cast<size_t>(row) * kWidth + 8) * 4]; };
+    auto red = [&](int row) { return pixels->getData()[(static_cast<size_t>(row) * kWidth + 8) * 4]; };
     EXPECT_EQ(red(27), 255);
     EXPECT_EQ(red(4), 0);
 
@@ -60,7 +60,7 @@ TEST_F(RenderTest, OpacityAndBlendModesMixWithWhatIsThere) {
         scene->addChild(node);
         x += 10;
     }
-    RgbaPixels pixels = frame();
+    RefPtr<Image> pixels = frame();
     x = 0;
     for (const Case& c : cases) {
         EXPECT_TRUE(near(pixelAt(pixels, x + 4, 4), c.expected)) << c.name;
@@ -88,7 +88,7 @@ TEST_F(RenderTest, ClipsCutTheirSubtreeAndNestByIntersection) {
     inner->addChild(FlatNode::create(Rect(0, 0, 64, 32), Color3B::GREEN));  // cut to x 10..40, y 10..20
     scene->addChild(outer);
     scene->addChild(FlatNode::create(Rect(50, 24, 4, 4), Color3B::RED));  // after the clips: unclipped
-    RgbaPixels pixels = frame();
+    RefPtr<Image> pixels = frame();
 
     EXPECT_TRUE(near(pixelAt(pixels, 5, 4), kBlue));
     EXPECT_TRUE(near(pixelAt(pixels, 10, 4), kRed));
@@ -106,7 +106,7 @@ TEST_F(RenderTest, AClipOutsideTheTargetDrawsNothing) {
     ClipNode* clip = ClipNode::create(Rect(100, 100, 10, 10));
     clip->addChild(FlatNode::create(Rect(0, 0, kWidth, kHeight), Color3B::RED));
     scene->addChild(clip);
-    RgbaPixels pixels = frame();
+    RefPtr<Image> pixels = frame();
     for (int y = 0; y < kHeight; y += 7)
         for (int x = 0; x < kWidth; x += 7) ASSERT_TRUE(near(pixelAt(pixels, x, y), kBlack)) << x << "," << y;
 }
@@ -115,7 +115,7 @@ TEST_F(RenderTest, ViewScalesAndLetterboxesTheDesign) {
     // A 32x32 design on the 64x32 frame, SHOW_ALL: one unit per pixel, centred with 16 pixels either side.
     director->getView()->setDesignResolutionSize(32, 32, ResolutionPolicy::SHOW_ALL);
     scene->addChild(FlatNode::create(Rect(0, 0, 8, 8), Color3B::RED));
-    RgbaPixels pixels = frame();
+    RefPtr<Image> pixels = frame();
     EXPECT_TRUE(near(pixelAt(pixels, 16, 0), kRed));
     EXPECT_TRUE(near(pixelAt(pixels, 15, 0), kBlack));
     EXPECT_TRUE(near(pixelAt(pixels, 23, 7), kRed));
@@ -132,10 +132,10 @@ TEST_F(RenderTest, ViewScalesAndLetterboxesTheDesign) {
 
 TEST_F(RenderTest, TheOffscreenTargetFollowsTheFrameSize) {
     director->getView()->setFrameSize(40, 20);
-    RgbaPixels pixels = frame();
+    RefPtr<Image> pixels = frame();
     EXPECT_EQ(renderer->getWidth(), 40);
-    EXPECT_EQ(pixels.width, 40);
-    EXPECT_EQ(pixels.height, 20);
+    EXPECT_EQ(pixels->getWidth(), 40);
+    EXPECT_EQ(pixels->getHeight(), 20);
 }
 
 TEST_F(RenderTest, InvisibleSubtreesAndADetachedRendererDrawNothing) {
@@ -170,7 +170,7 @@ TEST_F(RenderTest, BadTrianglesAndUnbalancedClipsAreRefusedWithALogLine) {
     bad->autorelease();
     scene->addChild(bad);
     scene->addChild(FlatNode::create(Rect(40, 20, 8, 8), Color3B::GREEN));
-    RgbaPixels pixels = frame();
+    RefPtr<Image> pixels = frame();
     EXPECT_TRUE(near(pixelAt(pixels, 2, 2), kBlack));
     EXPECT_TRUE(near(pixelAt(pixels, 44, 24), kBlack));  // under the clip the bad node left pushed
     EXPECT_EQ(log.lines.size(), 4u);                     // two refused draws, the stray pop, the leaked clip
@@ -191,7 +191,7 @@ TEST_F(RenderTest, TrianglesWithoutIndicesTakeTheVerticesInThrees) {
     auto* node = new ListNode();
     node->autorelease();
     scene->addChild(node);
-    RgbaPixels pixels = frame();
+    RefPtr<Image> pixels = frame();
     EXPECT_TRUE(near(pixelAt(pixels, 3, 3), kRed));
     EXPECT_TRUE(near(pixelAt(pixels, 14, 14), kBlack));
 }
