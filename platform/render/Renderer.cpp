@@ -8,6 +8,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/media/Image.h"
+#include "platform/render/RenderTexturePainter.h"
 #include "platform/render/SdlCanvas.h"
 #include "platform/render/SdlTextures.h"
 #include "platform/runtime/Director.h"
@@ -140,12 +141,14 @@ bool Renderer::saveKeptFrame(const std::string& fullPath, const CaptureCallback&
 
 void Renderer::attachToDirector() {
     Director::getInstance()->setRenderer([this](Scene* scene) { renderScene(scene); });
+    installRenderTexturePainter();
     attached = this;
 }
 
 void Renderer::detachFromDirector() {
     if (attached != this) return;
     attached = nullptr;
+    removeRenderTexturePainter();
     if (Director::exists()) Director::getInstance()->setRenderer(nullptr);
 }
 

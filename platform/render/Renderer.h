@@ -54,7 +54,8 @@ public:
     void waitForCaptures() { captures_.waitAll(); }
     size_t getCapturesInFlight() const { return captures_.size(); }
 
-    // Makes this the director's renderer, and the one screen capture reads. The destructor detaches it.
+    // Makes this the director's renderer, the one screen capture reads, and render textures draw for real
+    // (see RenderTexturePainter.h). The destructor detaches it.
     void attachToDirector();
     void detachFromDirector();
     static Renderer* getAttached();
