@@ -2,13 +2,13 @@
 
 namespace engine {
 
+class Image;
 class Node;
-struct PixelBuffer;
 
-// Draws `node`'s subtree over `pixels` (row 0 at the top, straight alpha) as a render texture asks: one unit per
+// Draws `node`'s subtree over the image's pixels (row 0 at the top, straight alpha) as a render texture asks: one unit per
 // pixel, the picture's bottom-left corner at the origin of the node's parent space (node.visit with the identity
 // transform). SDL's software renderer draws straight into the pixels; needs no display.
-void paintNodeIntoPixels(Node& node, PixelBuffer& pixels);
+void paintNodeIntoPixels(Node& node, Image& pixels);
 
 // Makes render textures draw with paintNodeIntoPixels; without it they only record their visits.
 // The attached renderer installs it and removes it when detached.

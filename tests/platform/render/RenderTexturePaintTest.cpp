@@ -18,10 +18,7 @@ namespace {
 constexpr Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
 
 // Column x, y rows up from the bottom, as in the screen tests.
-Rgba texel(const PixelBuffer& pixels, int x, int yFromBottom) {
-    const std::uint8_t* p = pixels.pixel(x, pixels.height - 1 - yFromBottom);
-    return {p[0], p[1], p[2], p[3]};
-}
+Rgba texel(RenderTexture* target, int x, int yFromBottom) { return pixelAt(target->newImage(), x, yFromBottom); }
 
 TEST_F(RenderTest, AttachingARendererMakesRenderTexturesDrawForReal) {
     EXPECT_TRUE(RenderTexture::hasPainter());
@@ -30,11 +27,10 @@ TEST_F(RenderTest, AttachingARendererMakesRenderTexturesDrawForReal) {
     target->beginWithClear(0, 0, 1, 1);
     target->visit(FlatNode::create(Rect(5, 5, 10, 10), Color3B::RED));
     target->end();
-    const PixelBuffer& pixels = *target->getPixels();
-    EXPECT_TRUE(near(texel(pixels, 8, 8), kRed));
-    EXPECT_TRUE(near(texel(pixels, 20, 8), kBlue));
-    EXPECT_TRUE(near(texel(pixels, 8, 20), kBlue));
-    EXPECT_EQ(texel(pixels, 8, 8).a, 255);
+    EXPECT_TRUE(near(texel(target, 8, 8), kRed));
+    EXPECT_TRUE(near(texel(target, 20, 8), kBlue));
+    EXPECT_TRUE(near(texel(target, 8, 20), kBlue));
+    EXPECT_EQ(texel(target, 8, 8).a, 255);
 
     // begin() keeps what is there; the game draws its scene layer moved by (-x, -y) to take a window of it.
     target->begin();
@@ -43,8 +39,8 @@ TEST_F(RenderTest, AttachingARendererMakesRenderTexturesDrawForReal) {
     layer->addChild(FlatNode::create(Rect(120, 65, 10, 10), Color3B::GREEN));
     target->visit(layer);
     target->end();
-    EXPECT_TRUE(near(texel(pixels, 8, 8), kRed));
-    EXPECT_TRUE(near(texel(pixels, 24, 19), kGreen));
+    EXPECT_TRUE(near(texel(target, 8, 8), kRed));
+    EXPECT_TRUE(near(texel(target, 24, 19), kGreen));
 
     renderer->detachFromDirector();
     EXPECT_FALSE(RenderTexture::hasPainter());
@@ -59,10 +55,9 @@ TEST_F(RenderTest, RenderTexturesTakeSpritesAndTransparencyAndSaveWhatWasDrawn) 
     sprite->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
     target->visit(sprite);
     target->end();
-    const PixelBuffer& pixels = *target->getPixels();
-    EXPECT_TRUE(near(texel(pixels, 2, 2), kGreen));
-    EXPECT_EQ(texel(pixels, 2, 2).a, 255);
-    EXPECT_EQ(texel(pixels, 10, 10).a, 0);  // untouched stays clear
+    EXPECT_TRUE(near(texel(target, 2, 2), kGreen));
+    EXPECT_EQ(texel(target, 2, 2).a, 255);
+    EXPECT_EQ(texel(target, 10, 10).a, 0);  // untouched stays clear
 
     ASSERT_TRUE(target->saveToFile("crop.png"));
     RefPtr<Image> saved(Image::create());
