@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 #include "platform/base/Log.h"
 #include "platform/media/Texture.h"
 #include "platform/render/SdlTextures.h"
@@ -22,6 +24,8 @@ SDL_BlendMode blendModeFor(const BlendFunc& blend) {
     if (blend == BlendFunc::DISABLE) return SDL_BLENDMODE_NONE;
     return SDL_BLENDMODE_BLEND;
 }
+
+constexpr float kFarthestPixel = 1 << 24;
 
 SDL_Color toSdl(const Color4B& c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
 
@@ -50,13 +54,20 @@ void SdlCanvas::drawTriangles(const Texture* texture, const Vertex* vertices, si
         }
         scratch.indices.assign(indices, indices + whole);
     } else {
-        for (size_t i = 0; i + 3 <= vertexCount; ++i) scratch.indices.push_back(static_cast<int>(i));
+        const size_t whole = vertexCount - vertexCount % 3;
+        for (size_t i = 0; i < whole; ++i) scratch.indices.push_back(static_cast<int>(i));
     }
     if (scratch.indices.empty()) return;
 
     scratch.vertices.resize(vertexCount);
     for (size_t i = 0; i < vertexCount; ++i) {
         const Vec2 p = mapping_.toPixels(vertices[i].position);
+        // SDL rasterises in fixed point: a position that is not finite or far off any target would overflow it.
+        if (!(std::fabs(p.x) <= kFarthestPixel && std::fabs(p.y) <= kFarthestPixel)) {
+            log("renderer: triangle vertex at (%g, %g) pixels; drawing skipped", static_cast<double>(p.x),
+                static_cast<double>(p.y));
+            return;
+        }
         scratch.vertices[i] = SDL_Vertex{{p.x, p.y}, toSdl(vertices[i].color),
                                          {vertices[i].texCoord.x, vertices[i].texCoord.y}};
     }

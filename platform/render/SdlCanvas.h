@@ -22,8 +22,9 @@ public:
     SdlCanvas& operator=(const SdlCanvas&) = delete;
 
     // The texture is sampled nearest or linear as its filter says and multiplied by the vertex colours; a
-    // texture SDL cannot take skips the call. Indices outside the vertices refuse the whole call (one log
-    // line); a trailing partial triangle is dropped. Null indices take the vertices three at a time.
+    // texture SDL cannot take skips the call. Indices outside the vertices, or a vertex that is not finite or
+    // lies more than 2^24 pixels out, refuse the whole call (one log line); a trailing partial triangle is
+    // dropped. Null indices take the vertices three at a time.
     void drawTriangles(const Texture* texture, const Vertex* vertices, size_t vertexCount, const int* indices,
                        size_t indexCount, const BlendFunc& blend) override;
     void pushClip(const Rect& worldRect) override;

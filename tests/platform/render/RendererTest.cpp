@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/runtime/Director.h"
 #include "platform/scene/Scene.h"
 #include "tests/platform/render/RenderTestSupport.h"
@@ -162,6 +164,12 @@ TEST_F(RenderTest, BadTrianglesAndUnbalancedClipsAreRefusedWithALogLine) {
             canvas.drawTriangles(nullptr, v, 3, outside, 3, BlendFunc::ALPHA_NON_PREMULTIPLIED);
             const int negative[3] = {0, -1, 2};
             canvas.drawTriangles(nullptr, v, 3, negative, 3, BlendFunc::ALPHA_NON_PREMULTIPLIED);
+            const int whole[3] = {0, 1, 2};
+            const float nan = std::numeric_limits<float>::quiet_NaN();
+            const Vertex lost[3] = {{{0, 0}, {}, Color4B::RED}, {{nan, 0}, {}, Color4B::RED}, {{0, 30}, {}, Color4B::RED}};
+            canvas.drawTriangles(nullptr, lost, 3, whole, 3, BlendFunc::ALPHA_NON_PREMULTIPLIED);
+            const Vertex far[3] = {{{0, 0}, {}, Color4B::RED}, {{1e30f, 0}, {}, Color4B::RED}, {{0, 30}, {}, Color4B::RED}};
+            canvas.drawTriangles(nullptr, far, 3, whole, 3, BlendFunc::ALPHA_NON_PREMULTIPLIED);
             canvas.popClip();                         // nothing pushed
             canvas.pushClip(Rect(0, 0, 1, 1));        // never popped
         }
@@ -173,7 +181,7 @@ TEST_F(RenderTest, BadTrianglesAndUnbalancedClipsAreRefusedWithALogLine) {
     RefPtr<Image> pixels = frame();
     EXPECT_TRUE(near(pixelAt(pixels, 2, 2), kBlack));
     EXPECT_TRUE(near(pixelAt(pixels, 44, 24), kBlack));  // under the clip the bad node left pushed
-    EXPECT_EQ(log.lines.size(), 4u);                     // two refused draws, the stray pop, the leaked clip
+    EXPECT_EQ(log.lines.size(), 6u);                     // four refused draws, the stray pop, the leaked clip
     // The leaked clip lasts to the end of that walk only: the next frame starts unclipped.
     bad->removeFromParent();
     EXPECT_TRUE(near(pixelAt(frame(), 44, 24), kGreen));
@@ -182,10 +190,11 @@ TEST_F(RenderTest, BadTrianglesAndUnbalancedClipsAreRefusedWithALogLine) {
 TEST_F(RenderTest, TrianglesWithoutIndicesTakeTheVerticesInThrees) {
     struct ListNode : Node {
         void draw(Canvas& canvas, const AffineTransform&) override {
-            // One whole triangle and two stray vertices.
-            const Vertex v[5] = {{{0, 0}, {}, Color4B::RED},  {{16, 0}, {}, Color4B::RED}, {{0, 16}, {}, Color4B::RED},
-                                 {{60, 30}, {}, Color4B::RED}, {{50, 30}, {}, Color4B::RED}};
-            canvas.drawTriangles(nullptr, v, 5, nullptr, 0, BlendFunc::ALPHA_NON_PREMULTIPLIED);
+            // Two whole triangles and a stray vertex that would close a third across the middle.
+            const Vertex v[7] = {{{0, 0}, {}, Color4B::RED},   {{16, 0}, {}, Color4B::RED},  {{0, 16}, {}, Color4B::RED},
+                                 {{64, 32}, {}, Color4B::RED}, {{48, 32}, {}, Color4B::RED}, {{64, 16}, {}, Color4B::RED},
+                                 {{0, 32}, {}, Color4B::RED}};
+            canvas.drawTriangles(nullptr, v, 7, nullptr, 0, BlendFunc::ALPHA_NON_PREMULTIPLIED);
         }
     };
     auto* node = new ListNode();
@@ -193,7 +202,9 @@ TEST_F(RenderTest, TrianglesWithoutIndicesTakeTheVerticesInThrees) {
     scene->addChild(node);
     RefPtr<Image> pixels = frame();
     EXPECT_TRUE(near(pixelAt(pixels, 3, 3), kRed));
+    EXPECT_TRUE(near(pixelAt(pixels, 61, 29), kRed));
     EXPECT_TRUE(near(pixelAt(pixels, 14, 14), kBlack));
+    EXPECT_TRUE(near(pixelAt(pixels, 32, 24), kBlack));
 }
 
 TEST(PixelMappingTest, MapsDesignRectanglesToWholePixelsRowsDown) {
