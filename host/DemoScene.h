@@ -4,12 +4,15 @@
 namespace engine {
 class LayerColor;
 }
+namespace engine::ui {
+class Layout;
+}
 
 namespace host {
 
 // What the program plays until the game's own application arrives: a coloured background ("background") with
-// one tap target in the middle ("background/tapArea"). Each tap on it counts in the store ("demo_taps"); the back
-// key ends the program.
+// one button-like panel in the middle ("background/tapArea"). Each click on it counts in the store
+// ("demo_taps"); the back key ends the program.
 class DemoScene : public engine::Scene {
 public:
     static constexpr const char* kTapsKey = "demo_taps";
@@ -22,11 +25,10 @@ public:
     DemoScene() = default;  // use create()
 
 private:
-    void listenForTaps();
     void listenForBack();
 
     engine::LayerColor* background_ = nullptr;
-    engine::LayerColor* tapArea_ = nullptr;
+    engine::ui::Layout* tapArea_ = nullptr;
 };
 
 }  // namespace host

@@ -1,7 +1,4 @@
 #pragma once
-#include <iosfwd>
-#include <string>
-
 namespace host {
 
 // What runs the frames: the headless runner as fast as the machine allows, the window runner at the display's
@@ -14,9 +11,6 @@ public:
     virtual bool frame() = 0;
     // A new screen size in pixels.
     virtual void resize(int width, int height) = 0;
-    // Captures the screen into `file` (relative names go into the writable folder); false with a line on `err`
-    // when it cannot.
-    virtual bool screenshot(const std::string& file, std::ostream& err) = 0;
 };
 
 }  // namespace host

@@ -105,7 +105,7 @@ int runProgram(const Options& options, engine::Application& app, std::ostream& o
     InterruptGuard interrupts;
     if (options.headless) {
         Host host(app, options, HostClock::Mode::SIMULATED, out);
-        HeadlessRunner runner(host);
+        HeadlessRunner runner(host, options.frameWidth(), options.frameHeight());
         return startAndRun(host, runner, options, script, err);
     }
     // The real clock, shifted to --clock when given: a player's idle time is real time.

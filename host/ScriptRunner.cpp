@@ -8,8 +8,10 @@
 #include "host/Host.h"
 #include "host/NodePath.h"
 #include "host/Numbers.h"
+#include "host/Screenshot.h"
 #include "platform/runtime/Director.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Widget.h"
 
 namespace host {
 
@@ -57,9 +59,9 @@ ScriptRunner::Outcome ScriptRunner::execute(const ScriptCommand& command) {
             host_.jumpClock(command.seconds);
             break;
         case Kind::SCREENSHOT:
-            // A missing capture is reported but does not fail the script.
-            frames_.screenshot(command.text, err_);
-            break;
+            // A missing picture is reported but does not fail the script.
+            takeScreenshot(command.text, frames_, err_);
+            return next(!host_.shouldStop());
         case Kind::DUMP:
             host_.dumpStore();
             break;
@@ -97,11 +99,18 @@ ScriptRunner::Outcome ScriptRunner::drag(const ScriptCommand& command) {
 
 ScriptRunner::Outcome ScriptRunner::click(const ScriptCommand& command) {
     engine::Node* node = findNodeByPath(engine::Director::getInstance()->getRunningScene(), command.text);
-    if (!node) {
-        err_ << "click: line " << command.line << ": no node at " << command.text << "\n";
+    const auto* widget = dynamic_cast<const engine::ui::Widget*>(node);
+    const engine::Vec2 centre = node ? worldCentre(*node) : engine::Vec2();
+    const char* problem = !node                         ? "no node at "
+                          : !widget                     ? "not a widget: "
+                          : !widget->isTouchEnabled()   ? "not touch-enabled: "
+                          : !widget->acceptsTouchAt(centre) ? "hidden, disabled or clipped: "
+                                                        : nullptr;
+    if (problem) {
+        err_ << "click: line " << command.line << ": " << problem << command.text << "\n";
         return Outcome::FAILED;
     }
-    return tapAt(worldCentre(*node)) ? Outcome::NEXT : Outcome::STOP;
+    return tapAt(centre) ? Outcome::NEXT : Outcome::STOP;
 }
 
 }  // namespace host

@@ -6,7 +6,7 @@
 
 #include "host/Host.h"
 #include "host/Numbers.h"
-#include "host/Screenshot.h"
+#include "platform/render/Renderer.h"
 #include "platform/runtime/Director.h"
 #include "platform/runtime/View.h"
 
@@ -15,8 +15,10 @@ namespace host {
 using Phase = engine::EventTouch::EventCode;
 using engine::EventKeyboard;
 
+WindowRunner::WindowRunner(Host& host) : host_(host) {}
+
 WindowRunner::~WindowRunner() {
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    renderer_.reset();  // before its window
     if (window_) SDL_DestroyWindow(window_);
     if (sdlStarted_) SDL_Quit();
 }
@@ -39,12 +41,12 @@ bool WindowRunner::open(int width, int height, std::string& error) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    renderer_ = engine::Renderer::createForWindow(window_);
     if (!renderer_) {
-        error = std::string("cannot draw in the window: ") + SDL_GetError();
+        error = "cannot draw in the window";
         return false;
     }
+    renderer_->attachToDirector();
     nextFrameAt_ = SDL_GetPerformanceCounter();
     return true;
 }
@@ -55,7 +57,6 @@ bool WindowRunner::frame() {
     if (closed_) return false;
     waitForNextFrame();
     host_.tick();
-    if (!host_.isInBackground()) present();
     return !closed_ && !host_.shouldStop();
 }
 
@@ -72,19 +73,10 @@ void WindowRunner::waitForNextFrame() {
     nextFrameAt_ = now > nextFrameAt_ + 4 * period ? now + period : nextFrameAt_ + period;
 }
 
-// Until a renderer draws the scene, the window is only cleared.
-void WindowRunner::present() {
-    SDL_SetRenderDrawColor(renderer_, 24, 28, 32, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderPresent(renderer_);
-}
-
 void WindowRunner::resize(int width, int height) {
     SDL_SetWindowSize(window_, width, height);
     host_.resize(width, height);
 }
-
-bool WindowRunner::screenshot(const std::string& file, std::ostream& err) { return reportNoRenderer(file, err); }
 
 engine::Vec2 WindowRunner::toDesign(int x, int y) const {
     const engine::View* view = engine::Director::getInstance()->getView();

@@ -1,13 +1,17 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "host/FrameDriver.h"
 #include "platform/base/Geometry.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
 union SDL_Event;
+
+namespace engine {
+class Renderer;
+}
 
 namespace host {
 
@@ -15,10 +19,11 @@ class Host;
 
 // A resizable SDL window standing in for the phone's screen: the mouse is the one finger, Escape the back key,
 // minimise and restore are background and foreground, a resize is a screen-size change, closing quits.
-// Frames are paced to 60 a second of real time; a late frame is not caught up (the clock is the real one).
+// Frames are paced to 60 a second of real time; a late frame is not caught up (the clock is the real one). The
+// director draws each frame it steps into the window.
 class WindowRunner : public FrameDriver {
 public:
-    explicit WindowRunner(Host& host) : host_(host) {}
+    explicit WindowRunner(Host& host);
     ~WindowRunner() override;
     WindowRunner(const WindowRunner&) = delete;
     WindowRunner& operator=(const WindowRunner&) = delete;
@@ -28,7 +33,6 @@ public:
 
     bool frame() override;
     void resize(int width, int height) override;
-    bool screenshot(const std::string& file, std::ostream& err) override;
 
 private:
     void handle(const SDL_Event& event);
@@ -36,11 +40,10 @@ private:
     // Window pixels (y down) to design units.
     engine::Vec2 toDesign(int x, int y) const;
     void waitForNextFrame();
-    void present();
 
     Host& host_;
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<engine::Renderer> renderer_;  // drawn by the director's frames
     bool sdlStarted_ = false;
     bool closed_ = false;
     bool mouseDown_ = false;

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "host/DemoApp.h"
 #include "host/DemoScene.h"
 #include "host/Host.h"
+#include "platform/media/Image.h"
+#include "tests/platform/render/RenderTestSupport.h"
 #include "tests/host/HostTestSupport.h"
 
 using hosttest::RecordingApp;
@@ -59,16 +62,30 @@ TEST_F(HeadlessRun, AScriptTapsClicksAndDragsInDesignUnitsAndDumpsOnTheWay) {
     EXPECT_EQ(result.out, "demo_launches=1\ndemo_taps=3\n");
 }
 
-TEST_F(HeadlessRun, ClickingAMissingPathExitsWithThreeAfterTheQuitPath) {
-    RecordingApp app;
-    const auto result =
-        runHeadless(app, {"--script", writeScript("wait 1\nclick world/mainLayout/nothing\nclock +100\n")});
-    EXPECT_EQ(result.code, 3);
-    EXPECT_NE(result.err.find("click: line 2: no node at world/mainLayout/nothing"), std::string::npos)
-        << result.err;
-    EXPECT_EQ(app.clockAtBackground, kEpoch + 1) << "the script stops at the failed click";
-    EXPECT_EQ(countOf(app.events, "background"), 1u);
-    EXPECT_EQ(storeFile()->getIntegerForKey("KEY_LAST_PAUSED_TIME"), kEpoch + 1);
+TEST_F(HeadlessRun, ClickingWhatIsNotAClickableWidgetExitsWithThreeAfterTheQuitPath) {
+    const struct {
+        std::string path;
+        std::string says;
+    } cases[] = {
+        {"world/mainLayout/nothing", "no node at world/mainLayout/nothing"},
+        {"panel/missing", "no node at panel/missing"},
+        {"plain", "not a widget: plain"},
+        {"untouchable", "not touch-enabled: untouchable"},
+        {"hidden", "hidden, disabled or clipped: hidden"},
+        {"panel/off", "hidden, disabled or clipped: panel/off"},
+    };
+    for (const auto& c : cases) {
+        RecordingApp app;
+        const auto result =
+            runHeadless(app, {"--script", writeScript("wait 1\nclick panel\nclick " + c.path + "\nclock +100\n")});
+        EXPECT_EQ(result.code, 3) << c.path;
+        EXPECT_NE(result.err.find("click: line 3: " + c.says), std::string::npos) << result.err;
+        EXPECT_EQ(app.clicks, 1) << "the good click landed";
+        EXPECT_EQ(app.clockAtBackground, kEpoch + 1 + 1.0 / 60) << "the script stops at the failed click";
+        EXPECT_EQ(countOf(app.events, "background"), 1u);
+        EXPECT_EQ(storeFile()->getIntegerForKey("KEY_LAST_PAUSED_TIME"), kEpoch + 1);
+        TearDown();
+    }
 }
 
 TEST_F(HeadlessRun, ScriptedLifeCycleResizeAndClockJumps) {
@@ -124,12 +141,47 @@ TEST_F(HeadlessRun, PortraitGivesTheLaunchATallScreenAndAFailedLaunchExitsWithOn
     EXPECT_TRUE(result.out.empty());
 }
 
-TEST_F(HeadlessRun, ScreenshotWithoutARendererSaysSoAndTheScriptGoesOn) {
+TEST_F(HeadlessRun, ScreenshotsAreDrawnOffscreenAndWrittenWhereTheScriptSays) {
+    host::DemoApp app;
+    storetest::TempDir elsewhere;
+    const auto result = runHeadless(app, {"--script", writeScript("wait 1\n"
+                                                                 "screenshot shot.png\n"
+                                                                 "screenshot " + elsewhere.file("far.png") + "\n"
+                                                                 "resize 750 1334\n"
+                                                                 "screenshot tall.png\n")});
+    EXPECT_EQ(result.code, 0) << result.err;
+    EXPECT_TRUE(result.err.empty()) << result.err;
+    for (const std::string& path : {dir.file("shot.png"), elsewhere.file("far.png")}) {
+        engine::RefPtr<engine::Image> shot(engine::Image::create());
+        ASSERT_TRUE(shot->initWithImageFullPath(path)) << path;
+        EXPECT_EQ(shot->getWidth(), 1334);
+        EXPECT_EQ(shot->getHeight(), 750);
+        EXPECT_TRUE(rendertest::near(rendertest::pixelAt(shot, 20, 20), {196, 164, 92, 255})) << "the background";
+        EXPECT_TRUE(rendertest::near(rendertest::pixelAt(shot, 667, 375), {64, 128, 72, 255})) << "the tap area";
+    }
+    engine::RefPtr<engine::Image> tall(engine::Image::create());
+    ASSERT_TRUE(tall->initWithImageFullPath(dir.file("tall.png")));
+    EXPECT_EQ(tall->getWidth(), 750);
+    EXPECT_EQ(tall->getHeight(), 1334);
+}
+
+TEST_F(HeadlessRun, AScreenshotThatCannotBeTakenSaysSoAndTheScriptGoesOn) {
     RecordingApp app;
-    const auto result = runHeadless(app, {"--script", writeScript("screenshot shot.png\nwait 1\n")});
+    const auto result = runHeadless(app, {"--script", writeScript("screenshot no such folder/shot.png\n"
+                                                                 "background\n"
+                                                                 "screenshot away.png\n"
+                                                                 "foreground\n"
+                                                                 "wait 1\n")});
     EXPECT_EQ(result.code, 0);
-    EXPECT_NE(result.err.find("screenshot: no renderer"), std::string::npos);
-    EXPECT_EQ(app.clockAtBackground, kEpoch + 1);
+    EXPECT_NE(result.err.find("screenshot: " + dir.file("no such folder/shot.png") + " was not written"),
+              std::string::npos)
+        << result.err;
+    EXPECT_NE(result.err.find("screenshot: no frame is drawn while the game is in the background"),
+              std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("away.png")));
+    // The failed capture still ran its frames: the one drawn and the one its answer came on.
+    EXPECT_EQ(app.frameTimes.size(), 1u + 2 + 60);
+    EXPECT_EQ(app.clockAtBackground, kEpoch + 1 + 2.0 / 60);
 }
 
 TEST_F(HeadlessRun, WithoutSecondsOrScriptItRunsUntilInterruptedThenQuitsThroughTheBackgroundPath) {

@@ -14,6 +14,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/store/FileUtils.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/ui/Layout.h"
 #include "tests/platform/store/StoreTestSupport.h"
 
 namespace hosttest {
@@ -37,6 +38,7 @@ public:
                 if (onFrame) onFrame();
             },
             "count");
+        addWidgets(scene);
         director->runWithScene(scene);
         return true;
     }
@@ -56,7 +58,38 @@ public:
         events.push_back("size " + std::to_string(width) + "x" + std::to_string(height));
     }
 
+    // "panel" (clickable, counts its clicks) holding "off" (disabled); "untouchable" (not touch-enabled);
+    // "hidden" (invisible); "plain" (a node, not a widget).
+    void addWidgets(engine::Scene* scene) {
+        auto* panel = engine::ui::Layout::create();
+        panel->setName("panel");
+        panel->setContentSize(engine::Size(200, 200));
+        panel->setPosition(100, 100);
+        panel->setTouchEnabled(true);
+        panel->addClickEventListener([this](engine::Ref*) { ++clicks; });
+        scene->addChild(panel);
+        auto* off = engine::ui::Layout::create();
+        off->setName("off");
+        off->setContentSize(engine::Size(50, 50));
+        off->setTouchEnabled(true);
+        off->setEnabled(false);
+        panel->addChild(off);
+        for (const char* name : {"untouchable", "hidden"}) {
+            auto* widget = engine::ui::Widget::create();
+            widget->setName(name);
+            widget->setContentSize(engine::Size(50, 50));
+            widget->setPosition(600, 600);
+            scene->addChild(widget);
+        }
+        scene->getChildByName<engine::ui::Widget*>("hidden")->setTouchEnabled(true);
+        scene->getChildByName("hidden")->setVisible(false);
+        engine::Node* plain = engine::Node::create();
+        plain->setName("plain");
+        scene->addChild(plain);
+    }
+
     bool launches = true;
+    int clicks = 0;
     int endAfterFrames = -1;
     std::function<void()> onFrame;
     std::vector<std::string> events;
