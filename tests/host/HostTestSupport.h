@@ -110,6 +110,7 @@ class HostTest : public ::testing::Test {
 protected:
     void TearDown() override {
         engine::Director::destroyInstance();
+        engine::AutoreleasePool::getInstance().drain();  // what a test made after the run
         engine::KeyValueStore::closeInstance();
         engine::FileUtils::resetInstance();
         engine::Clock::useSystemClock();
