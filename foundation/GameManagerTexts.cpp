@@ -49,7 +49,7 @@ void GameManager::loadLanguageSheet() {
     const std::vector<std::string> header = split(lines.front(), ",");
     bool loggedExtra = false;
     for (size_t i = 1; i < lines.size(); ++i) {
-        engine::log("%zu. %s", i, lines[i].c_str());
+        engine::log("%zu. %s", i, engine::printable(lines[i]).c_str());
         const std::vector<std::string> fields = split(lines[i], ",");
         LanguageRow row;
         for (size_t j = 1; j < fields.size(); ++j) {
