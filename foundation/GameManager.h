@@ -9,7 +9,11 @@
 
 namespace engine {
 class Label;
-}
+namespace ui {
+class Text;
+class TextBMFont;
+}  // namespace ui
+}  // namespace engine
 
 // The process-wide game manager. So far it holds the helpers that need none of its state.
 class GameManager {
@@ -57,6 +61,12 @@ public:
     static std::string getLocalizedFont();
     // Shows the key's text on the label when it differs from what the label shows.
     static void setLocalizedString(engine::Label* label, const std::string& key);
+    // Shows the key's text in the language's font when it differs from what the widget shows; an unchanged
+    // text leaves the font as it is.
+    static void setLocalizedString(engine::ui::Text* widget, const std::string& key);
+    static void setLocalizedString(const std::string& key, engine::ui::Text* widget);
+    // Shows a ready text (not a key) in the language's font.
+    static void setStringWithLocalizedFont(const std::string& text, engine::ui::Text* widget);
     // A label in the language's font, size 60, left and top aligned, scaled 0.08 for the caller to resize.
     static engine::Label* getLocalizedLabel(const std::string& text, const engine::Color4B& color);
     static engine::Label* getLocalizedLabel();
@@ -79,6 +89,9 @@ public:
     static bool caseInsCharCompareN(char a, char b);
     static bool caseInsCompare(const std::string& a, const std::string& b);
     static long strToLong(const char* text);
+    // Breaks a text into lines no wider than `width` (the widget's width times its x scale): at the last space
+    // of an overflowing line, or, with none, just before the character that overflows.
+    static void SetStringWithAutoLineBreak(engine::ui::TextBMFont* widget, const std::string& text, float width);
 
     static LanguageSheet languageSheet;
     static std::vector<std::string> nickNames;

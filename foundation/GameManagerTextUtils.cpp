@@ -6,6 +6,7 @@
 #include "foundation/SafeFormat.h"
 #include "platform/base/Log.h"
 #include "platform/store/FileUtils.h"
+#include "platform/ui/TextBMFont.h"
 
 std::vector<std::string> GameManager::nickNames;
 
@@ -121,4 +122,30 @@ long GameManager::strToLong(const char* text) {
     long value = 0;
     in >> value;
     return value;
+}
+
+void GameManager::SetStringWithAutoLineBreak(engine::ui::TextBMFont* widget, const std::string& text, float width) {
+    if (!widget) return;
+    std::string lines = text;
+    size_t start = 0;
+    size_t previous = 0;  // where the last character shown begins
+    // Measured at character boundaries, so a line never ends inside a character.
+    for (size_t i = 1; i < lines.size(); ++i) {
+        if (isContinuationByte(lines[i])) continue;
+        widget->setString(lines.substr(start, i - start));
+        if (widget->getContentSize().width * widget->getScaleX() > width) {
+            const size_t space = lines.rfind(' ', i - 1);
+            if (space != std::string::npos && space > start) {
+                lines[space] = '\n';
+                start = i;
+            } else if (previous > start) {
+                // No space to break at: the overflowing character starts the next line, and nothing is lost.
+                lines.insert(previous, 1, '\n');
+                start = previous + 1;
+                ++i;
+            }
+        }
+        previous = i;
+    }
+    widget->setString(lines);
 }

@@ -6,6 +6,7 @@
 #include "platform/scene/Label.h"
 #include "platform/store/FileUtils.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/ui/Text.h"
 
 GameManager::LanguageSheet GameManager::languageSheet;
 
@@ -118,6 +119,22 @@ void GameManager::setLocalizedString(engine::Label* label, const std::string& ke
     if (!label) return;
     std::string text = getText(key);
     if (text != label->getString()) label->setString(text);
+}
+
+void GameManager::setLocalizedString(engine::ui::Text* widget, const std::string& key) {
+    setLocalizedString(key, widget);
+}
+
+void GameManager::setLocalizedString(const std::string& key, engine::ui::Text* widget) {
+    if (!widget) return;
+    std::string text = getText(key);
+    if (text != widget->getString()) setStringWithLocalizedFont(text, widget);
+}
+
+void GameManager::setStringWithLocalizedFont(const std::string& text, engine::ui::Text* widget) {
+    if (!widget) return;
+    widget->setString(text);
+    widget->setFontName(getLocalizedFont());
 }
 
 engine::Label* GameManager::getLocalizedLabel(const std::string& text, const engine::Color4B& color) {

@@ -7,6 +7,8 @@
 #include "platform/runtime/Device.h"
 #include "platform/scene/Label.h"
 #include "platform/store/FileUtils.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TextBMFont.h"
 #include "tests/foundation/TextsFixture.h"
 
 using engine::Label;
@@ -32,7 +34,57 @@ TEST_F(LocalizedLabelTest, TheLabelFormShowsTheTextOnlyWhenItChanges) {
     EXPECT_EQ(label->getString(), "확인");
     GameManager::setLocalizedString(label, "no such key");
     EXPECT_EQ(label->getString(), "no such key");
-    GameManager::setLocalizedString(nullptr, "ok");
+    GameManager::setLocalizedString(static_cast<Label*>(nullptr), "ok");
+}
+
+TEST_F(LocalizedLabelTest, TheWidgetFormsSetTheLanguagesFontOnlyWithANewText) {
+    engine::Device::setLanguage(LanguageType::JAPANESE);
+    auto* widget = engine::ui::Text::create("old", "Layout.ttf", 20);
+    GameManager::setLocalizedString("ok", widget);
+    EXPECT_EQ(widget->getString(), "了解");
+    EXPECT_EQ(widget->getFontName(), "NotoSansCJKjp-Bold.otf");
+    // The same text again: the font stays whatever it is now.
+    widget->setFontName("Layout.ttf");
+    GameManager::setLocalizedString(widget, "ok");
+    EXPECT_EQ(widget->getFontName(), "Layout.ttf");
+    // Two keys with the same text count as the same text.
+    engine::Device::setLanguage(LanguageType::ENGLISH);
+    widget->setString("OK");
+    GameManager::setLocalizedString(widget, "same");
+    EXPECT_EQ(widget->getFontName(), "Layout.ttf");
+    GameManager::setLocalizedString(widget, "missing key");
+    EXPECT_EQ(widget->getString(), "missing key");
+    EXPECT_EQ(widget->getFontName(), "GodoB.ttf");
+    // A ready text, not a key.
+    GameManager::setStringWithLocalizedFont("ok", widget);
+    EXPECT_EQ(widget->getString(), "ok");
+    GameManager::setLocalizedString("ok", static_cast<engine::ui::Text*>(nullptr));
+    GameManager::setStringWithLocalizedFont("ok", nullptr);
+}
+
+TEST_F(LocalizedLabelTest, AutoLineBreaksKeepEveryCharacter) {
+    engine::FontCache::getInstance().setFallbackFonts("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                                                      "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc");
+    auto* widget = engine::ui::TextBMFont::create("", "game.fnt");
+    widget->setString("aaa bbb");
+    const float width = widget->getContentSize().width + 1;
+    GameManager::SetStringWithAutoLineBreak(widget, "aaa bbb ccc ddd", width);
+    EXPECT_EQ(widget->getString(), "aaa bbb\nccc ddd");
+    // Without spaces the line breaks before the character that overflows.
+    widget->setString("aaaa");
+    const float four = widget->getContentSize().width + 1;
+    GameManager::SetStringWithAutoLineBreak(widget, "aaaaaaaaaa", four);
+    EXPECT_EQ(widget->getString(), "aaaa\naaaa\naa");
+    // Two scaled down, the same width holds twice as much.
+    widget->setScaleX(0.5f);
+    GameManager::SetStringWithAutoLineBreak(widget, "aaaaaaaaaa", four);
+    EXPECT_EQ(widget->getString(), "aaaaaaaa\naa");
+    widget->setScaleX(1);
+    widget->setString("사바나");
+    const float three = widget->getContentSize().width + 1;
+    GameManager::SetStringWithAutoLineBreak(widget, "사바나사바나사바", three);
+    EXPECT_EQ(widget->getString(), "사바나\n사바나\n사바");
+    GameManager::SetStringWithAutoLineBreak(nullptr, "x", 10);
 }
 
 TEST_F(LocalizedLabelTest, LocalizedLabelsUseTheLanguagesFontAtSixtyScaledDown) {
