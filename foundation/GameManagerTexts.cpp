@@ -34,10 +34,19 @@ const char* columnFor(int language) {
     }
 }
 
-void replaceEscapedLineBreaks(std::string& text) {
-    for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at)) {
-        text.replace(at, 2, "\n");
+// A backslash and the letter n become a line break.
+std::string withLineBreaks(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            out += '\n';
+            ++i;
+        } else {
+            out += text[i];
+        }
     }
+    return out;
 }
 }  // namespace
 
@@ -105,8 +114,7 @@ std::string GameManager::getText(const std::string& key, int language) {
     auto column = row->second.find(columnFor(language));
     if (column == row->second.end()) column = row->second.find("english");
     if (column == row->second.end()) return key;
-    std::string text = column->second;
-    replaceEscapedLineBreaks(text);
+    const std::string text = withLineBreaks(column->second);
     if (text.find('"') == std::string::npos) return text;
     return text.size() < 2 ? std::string() : text.substr(1, text.size() - 2);
 }
