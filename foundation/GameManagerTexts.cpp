@@ -1,5 +1,3 @@
-#include <string_view>
-
 #include "foundation/GameManager.h"
 #include "platform/base/Log.h"
 #include "platform/runtime/Device.h"
@@ -23,7 +21,8 @@ std::vector<std::string> readLines(const std::string& fileName) {
 void logExtraFields(bool& logged, const std::string& fileName, size_t line) {
     if (logged) return;
     logged = true;
-    engine::log("%s: line %zu has more fields than the header; the extra ones are ignored", fileName.c_str(), line);
+    engine::log("%s: line %zu has more fields than the header; the extra ones are ignored",
+                engine::printable(fileName).c_str(), line);
 }
 
 const char* columnFor(int language) {
