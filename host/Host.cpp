@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "host/Numbers.h"
+#include "foundation/JavaCalls.h"
 #include "host/StoreDump.h"
 #include "platform/bridge/DesktopJavaSide.h"
 #include "platform/bridge/PluginSdk.h"
@@ -40,7 +41,8 @@ bool Host::start(std::string& error) {
     engine::Settings::shared().load(writable);
     pluginSdk_ = std::make_unique<engine::PluginSdk>(writable);
     engine::PluginSdk::install(pluginSdk_.get());
-    javaSide_ = std::make_unique<engine::DesktopJavaSide>(kActivityClassPath, writable);
+    // Under the activity class the game calls.
+    javaSide_ = std::make_unique<engine::DesktopJavaSide>(java_calls::kActivityClassPath, writable);
     // Empty means the system's bundle, which is the client's default: no need to start it for that.
     const std::string caBundle = engine::Settings::shared().getString(engine::setting_keys::kCaBundle);
     if (!caBundle.empty()) engine::network::HttpClient::getInstance()->setSslCaFile(caBundle);

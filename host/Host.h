@@ -18,8 +18,6 @@ class PluginSdk;
 
 namespace host {
 
-// The activity's Java class, under which the desktop Java side answers.
-inline constexpr const char* kActivityClassPath = "org/marrowquill/game/MarrowquillActivity";
 inline constexpr const char* kViewName = "Marrowquill";
 
 // One run of the game, between start and quit: what a phone's activity does around the application object.
