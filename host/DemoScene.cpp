@@ -3,6 +3,7 @@
 #include "platform/runtime/Director.h"
 #include "platform/runtime/EventDispatcher.h"
 #include "platform/runtime/EventListenerKeyboard.h"
+#include "platform/scene/Label.h"
 #include "platform/scene/Layer.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Layout.h"
@@ -12,6 +13,8 @@ namespace {
 const engine::Color4B kSavanna(196, 164, 92, 255);
 const engine::Color3B kTapColours[] = {engine::Color3B(64, 128, 72), engine::Color3B(40, 96, 160)};
 const engine::Size kTapAreaSize(320, 120);
+
+std::string tapText(int taps) { return "Marrowquill: " + std::to_string(taps) + " taps"; }
 }  // namespace
 
 DemoScene* DemoScene::create() { return engine::createAndInit<DemoScene>(); }
@@ -33,8 +36,14 @@ bool DemoScene::init() {
         const int taps = store.getIntegerForKey(kTapsKey) + 1;
         store.setIntegerForKey(kTapsKey, taps);
         tapArea_->setBackGroundColor(kTapColours[taps % 2]);
+        tapLabel_->setString(tapText(taps));
     });
     background_->addChild(tapArea_);
+
+    tapLabel_ = engine::Label::createWithTTF(tapText(engine::KeyValueStore::getInstance().getIntegerForKey(kTapsKey)),
+                                             "GodoB.ttf", 32);
+    tapLabel_->setPosition(kTapAreaSize.width / 2, kTapAreaSize.height / 2);
+    tapArea_->addChild(tapLabel_);
 
     fitToScreen();
     listenForBack();

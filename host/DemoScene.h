@@ -2,6 +2,7 @@
 #include "platform/scene/Scene.h"
 
 namespace engine {
+class Label;
 class LayerColor;
 }
 namespace engine::ui {
@@ -29,6 +30,7 @@ private:
 
     engine::LayerColor* background_ = nullptr;
     engine::ui::Layout* tapArea_ = nullptr;
+    engine::Label* tapLabel_ = nullptr;
 };
 
 }  // namespace host

@@ -71,7 +71,6 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             return failed(name + ": \"" + value + "\" is not " + option->second.expects);
         }
     }
-    if (options.seconds && options.script) return failed("--seconds and --script cannot be combined");
     return parsed;
 }
 
@@ -82,7 +81,7 @@ Plays Marrowquill in a 1334x750 window, or drives it without one.
 
   --headless         no window: frames of exactly 1/60 s, as fast as the machine allows
   --portrait         a 750x1334 screen instead of 1334x750
-  --seconds S        run S seconds of game time, then quit
+  --seconds S        run S seconds of game time, then quit (after --script: at least S in all)
   --script FILE      run the commands of FILE, one a line, then quit
   --data DIR         the writable folder (store, settings, logs)
   --assets DIR       the game's assets folder

@@ -50,13 +50,34 @@ std::optional<std::string> folderProblem(const Options& options) {
     return std::nullopt;
 }
 
-// Frames until the script ends, the time is up, or the program is asked to stop.
+// Counts the frames that pass through it, so a timed run knows how much of its time a script used.
+class CountingFrames : public FrameDriver {
+public:
+    explicit CountingFrames(FrameDriver& inner) : inner_(inner) {}
+    bool frame() override {
+        ++count_;
+        return inner_.frame();
+    }
+    void resize(int width, int height) override { inner_.resize(width, height); }
+    std::int64_t count() const { return count_; }
+
+private:
+    FrameDriver& inner_;
+    std::int64_t count_ = 0;
+};
+
+// Frames until the script ends and the time is up, or the program is asked to stop. With both a script and
+// --seconds, the script runs first and the game then runs on until the whole run has lasted the seconds.
 int runFrames(Host& host, FrameDriver& frames, const Options& options, const ParsedScript& script,
               std::ostream& err) {
-    if (options.script) return ScriptRunner(host, frames, err).run(script.commands);
+    CountingFrames counted(frames);
+    if (options.script) {
+        const int code = ScriptRunner(host, counted, err).run(script.commands);
+        if (code != kExitOk || !options.seconds) return code;
+    }
     if (options.seconds) {
-        for (std::int64_t i = framesFor(*options.seconds); i > 0; --i) {
-            if (!frames.frame()) break;
+        for (std::int64_t i = framesFor(*options.seconds) - counted.count(); i > 0; --i) {
+            if (!counted.frame()) break;
         }
         return kExitOk;
     }

@@ -37,6 +37,25 @@ TEST_F(HeadlessRun, NSecondsAreExactly60NFramesOfASixtiethAndMoveTheClockByExact
     }
 }
 
+TEST_F(HeadlessRun, WithAScriptSecondsIsTheLengthOfTheWholeRun) {
+    struct Case {
+        const char* script;
+        double seconds;
+        size_t frames;  // after the launch frame
+    };
+    const Case cases[] = {
+        {"wait 0.5\n", 2.0, 120},  // the game runs on after the script
+        {"wait 3\n", 2.0, 180},    // a longer script is not cut short
+    };
+    for (const Case& c : cases) {
+        RecordingApp app;
+        const auto result = runHeadless(app, {"--script", writeScript(c.script), "--seconds", std::to_string(c.seconds)});
+        EXPECT_EQ(result.code, 0) << result.err;
+        EXPECT_EQ(app.frameTimes.size(), c.frames + 1) << c.script;
+        TearDown();
+    }
+}
+
 TEST_F(HeadlessRun, TheDemoSceneRunsAndItsStoreIsDumpedSortedAfterTheRun) {
     host::DemoApp app;
     const auto result = runHeadless(app, {"--seconds", "2", "--dump-store"});

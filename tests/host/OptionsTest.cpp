@@ -50,7 +50,6 @@ TEST(HostOptions, BadArgumentsAreRefusedWithAMessageThatNamesThem) {
         {{"--data", ""}, "--data"},
         {{"--script"}, "--script needs a value"},
         {{"--headless=yes"}, "--headless takes no value"},
-        {{"--seconds", "1", "--script", "s.txt"}, "cannot be combined"},
     };
     for (const auto& c : cases) {
         const auto parsed = parseOptions(c.args);
