@@ -10,6 +10,7 @@ inline constexpr const char* kServerHashKey = "server_hash_key";      // key of 
 inline constexpr const char* kServerBaseUrl = "server_base_url";      // game-server base address (https)
 inline constexpr const char* kCaBundle = "ca_bundle";                 // CA bundle file for TLS verification
 inline constexpr const char* kProbeUrl = "probe_url";                 // connectivity-probe address
+inline constexpr const char* kTimeUrl = "time_url";                   // web-time address (https)
 inline constexpr const char* kDebugGrants = "debug_grants";           // developer grants (bool, off)
 
 }  // namespace engine::setting_keys

@@ -13,8 +13,8 @@
 #include "platform/base/Log.h"
 #include "platform/net/HttpClient.h"
 #include "tests/platform/EngineFixture.h"
-#include "tests/platform/net/LoopbackServer.h"
-#include "tests/platform/net/TestAuthority.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/TestAuthority.h"
 
 using namespace engine;
 using namespace engine::network;

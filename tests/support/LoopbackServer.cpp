@@ -1,4 +1,4 @@
-#include "tests/platform/net/LoopbackServer.h"
+#include "tests/support/LoopbackServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -84,6 +84,12 @@ void LoopbackServer::route() {
     server_->Get("/loop", [this](const httplib::Request& request, httplib::Response& response) {
         record(request);
         response.set_redirect("/loop");
+        finish();
+    });
+    server_->Get("/date", [this](const httplib::Request& request, httplib::Response& response) {
+        record(request);
+        response.set_header("Date", kDate);
+        response.set_content("dated", "text/plain");
         finish();
     });
     server_->Get("/redirect-to", [this](const httplib::Request& request, httplib::Response& response) {

@@ -17,8 +17,12 @@ namespace engine::testing {
 //   GET /hold                answers only after releaseHolds() (or, as a safety net, after 10 s)
 //   GET /redirect            302 to /echo;  GET /loop: 302 to itself
 //   GET /redirect-to?url=U   302 to U
+//   GET /date                200 with the header "Date: <kDate>" (the server adds no Date of its own)
 class LoopbackServer {
 public:
+    // A fixed instant, so tests never read the wall clock: 1700000000 s after the epoch.
+    static constexpr const char* kDate = "Tue, 14 Nov 2023 22:13:20 GMT";
+
     struct Seen {
         std::string method;
         std::string target;  // path and raw query, as sent
