@@ -1,0 +1,58 @@
+#pragma once
+#include <array>
+#include <vector>
+
+#include "platform/base/BlendFunc.h"
+#include "platform/base/Geometry.h"
+#include "platform/media/SkeletonData.h"
+
+namespace engine {
+
+// The skeleton at one moment: where its bones are, what its slots show, and the triangles of that look in the
+// skeleton's own space (its origin is the node's origin). Rebuilt whenever the animation state changes.
+class SkeletonPose {
+public:
+    // One slot's attachment as triangles.
+    struct Piece {
+        size_t firstVertex = 0, vertexCount = 0;
+        size_t firstIndex = 0, indexCount = 0;  // indices count from the piece's first vertex
+        Color4B color;                          // attachment × slot (× the region's flat colour for images)
+        BlendFunc blend;
+    };
+
+    // Back to the setup pose of `data`.
+    void reset(const SkeletonData& data);
+    // Lays `animation` at `time` (seconds into one loop) over the current values; channels it has no keys for
+    // keep theirs.
+    void apply(const SkeletonData& data, const SkeletonAnimationData& animation, float time);
+    // Bone transforms and triangles from the current values.
+    void build(const SkeletonData& data);
+
+    const std::vector<Vec2>& positions() const { return positions_; }
+    const std::vector<int>& indices() const { return indices_; }
+    const std::vector<Piece>& pieces() const { return pieces_; }
+    // The axis-aligned box of every visible triangle mapped through `transform`; an empty box at the mapped
+    // origin when nothing shows.
+    Rect bounds(const AffineTransform& transform) const;
+
+private:
+    struct Bone {
+        float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1;
+        AffineTransform world;
+    };
+    struct Slot {
+        std::array<float, 4> color{255, 255, 255, 255};
+        int attachment = -1;
+    };
+    void addPiece(const AttachmentData& attachment, const AffineTransform& boneWorld, Color4B color,
+                  const BlendFunc& blend);
+
+    std::vector<Bone> bones_;
+    std::vector<Slot> slots_;
+    std::vector<Vec2> positions_;
+    std::vector<int> indices_;
+    std::vector<Piece> pieces_;
+    std::vector<Vec2> outline_;  // scratch for addPiece
+};
+
+}  // namespace engine
