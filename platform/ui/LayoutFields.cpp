@@ -1,10 +1,9 @@
 #include "platform/ui/LayoutFields.h"
 
-#include <cmath>
 #include <cstring>
-#include <limits>
 
 #include "platform/base/Log.h"
+#include "platform/media/JsonFields.h"
 
 namespace engine::ui {
 
@@ -44,12 +43,18 @@ void LayoutFields::reportUnread() const {
 }
 
 namespace {
-// A JSON number as a finite float (a double beyond the float range is not one).
+// The shared JSON readers check the value; here a wrong one is reported by the caller and read as absent.
+template <class Read>
+auto checked(Read read) -> std::optional<decltype(read())> {
+    try {
+        return read();
+    } catch (const json::FieldError&) {
+        return std::nullopt;
+    }
+}
+
 std::optional<float> finiteFloat(const rapidjson::Value& value) {
-    if (!value.IsNumber()) return std::nullopt;
-    double d = value.GetDouble();
-    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return std::nullopt;
-    return static_cast<float>(d);
+    return checked([&] { return json::asFloat(value, ""); });
 }
 
 bool isByte(const rapidjson::Value& value) { return value.IsInt() && value.GetInt() >= 0 && value.GetInt() <= 255; }
@@ -96,11 +101,9 @@ std::optional<bool> LayoutFields::boolean(const char* key) {
 std::optional<std::string> LayoutFields::string(const char* key) {
     const rapidjson::Value* value = find(key);
     if (!value) return std::nullopt;
-    if (!value->IsString()) {
-        report(key, "should be a string; ignored");
-        return std::nullopt;
-    }
-    return std::string(value->GetString(), value->GetStringLength());
+    auto result = checked([&] { return json::asString(*value, ""); });
+    if (!result) report(key, "should be a string; ignored");
+    return result;
 }
 
 std::optional<std::vector<float>> LayoutFields::numbers(const char* key, size_t minCount, size_t maxCount,
@@ -145,34 +148,25 @@ std::optional<Rect> LayoutFields::rect(const char* key) {
     return Rect((*parts)[0], (*parts)[1], (*parts)[2], (*parts)[3]);
 }
 
-std::optional<std::vector<unsigned char>> LayoutFields::bytes(const char* key, size_t minCount, size_t maxCount,
-                                                                const char* shape) {
+std::optional<Color4B> LayoutFields::color(const char* key, bool alpha) {
     const rapidjson::Value* value = find(key);
     if (!value) return std::nullopt;
-    std::vector<unsigned char> parts;
-    bool ok = value->IsArray() && value->Size() >= minCount && value->Size() <= maxCount;
-    for (rapidjson::SizeType i = 0; ok && i < value->Size(); ++i) {
-        ok = isByte((*value)[i]);
-        if (ok) parts.push_back(static_cast<unsigned char>((*value)[i].GetInt()));
+    std::optional<Color4B> result;
+    if (alpha || (value->IsArray() && value->Size() == 3)) result = checked([&] { return json::asColor(*value, ""); });
+    if (!result) {
+        report(key, alpha ? "should be [r, g, b] or [r, g, b, a] with parts 0..255; ignored"
+                          : "should be [r, g, b] with parts 0..255; ignored");
     }
-    if (!ok) {
-        report(key, (std::string("should be ") + shape + " with integer parts 0..255; ignored").c_str());
-        return std::nullopt;
-    }
-    return parts;
+    return result;
 }
 
 std::optional<Color3B> LayoutFields::color3(const char* key) {
-    auto parts = bytes(key, 3, 3, "[r, g, b]");
-    if (!parts) return std::nullopt;
-    return Color3B((*parts)[0], (*parts)[1], (*parts)[2]);
+    auto result = color(key, false);
+    if (!result) return std::nullopt;
+    return Color3B(*result);
 }
 
-std::optional<Color4B> LayoutFields::color4(const char* key) {
-    auto parts = bytes(key, 3, 4, "[r, g, b] or [r, g, b, a]");
-    if (!parts) return std::nullopt;
-    return Color4B((*parts)[0], (*parts)[1], (*parts)[2], parts->size() == 4 ? (*parts)[3] : 255);
-}
+std::optional<Color4B> LayoutFields::color4(const char* key) { return color(key, true); }
 
 std::optional<LayoutFields> LayoutFields::object(const char* key) {
     const rapidjson::Value* value = find(key);

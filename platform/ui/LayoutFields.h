@@ -44,8 +44,7 @@ public:
 private:
     const rapidjson::Value* find(const char* key);  // marks the member read
     std::optional<std::vector<float>> numbers(const char* key, size_t minCount, size_t maxCount, const char* shape);
-    std::optional<std::vector<unsigned char>> bytes(const char* key, size_t minCount, size_t maxCount,
-                                                    const char* shape);
+    std::optional<Color4B> color(const char* key, bool alpha);
 
     const rapidjson::Value* object_;
     std::string file_;
