@@ -1,6 +1,7 @@
 #pragma once
 // Every action and easing, for code that runs many kinds.
 #include "platform/actions/Action.h"
+#include "platform/actions/Animate.h"
 #include "platform/actions/ColorActions.h"
 #include "platform/actions/DelayTime.h"
 #include "platform/actions/Ease.h"

@@ -1,5 +1,6 @@
 #include "platform/base/Log.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
@@ -16,6 +17,12 @@ LogSink& sink() {
     return s;
 }
 }  // namespace
+
+std::string printable(std::string_view text) {
+    std::string out(text);
+    std::replace_if(out.begin(), out.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }, '?');
+    return out;
+}
 
 void setLogSink(LogSink s) {
     std::lock_guard<std::mutex> lock(sinkMutex());

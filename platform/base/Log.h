@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -8,6 +9,9 @@ namespace engine {
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Where log lines go (stderr by default). Tests install a sink to read them.
+// Outside text for a log line: control characters become '?', so a name cannot forge lines.
+std::string printable(std::string_view text);
+
 using LogSink = std::function<void(const std::string& line)>;
 void setLogSink(LogSink sink);
 

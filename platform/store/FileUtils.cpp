@@ -70,13 +70,6 @@ std::string defaultWritablePath() {
     return dataHome + "/marrowquill";
 }
 
-// Names come from data: keep control characters out of the log.
-std::string printable(std::string_view text) {
-    std::string out(text);
-    std::replace_if(out.begin(), out.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }, '?');
-    return out;
-}
-
 bool refuse(std::string_view what, std::string_view name) {
     log("files: refused %.*s \"%s\" (absolute or with \"..\")", static_cast<int>(what.size()), what.data(),
         printable(name).c_str());

@@ -1,0 +1,29 @@
+#include "platform/media/Texture.h"
+
+#include "platform/media/Image.h"
+#include "platform/media/PlaceholderArt.h"
+
+namespace engine {
+
+Texture* Texture::create(const Image* image) { return createAndInit<Texture>(image); }
+
+Texture* Texture::createPlaceholder(const std::string& name) {
+    Texture* texture = create(PlaceholderArt::createImage(name));
+    texture->placeholder_ = true;
+    return texture;
+}
+
+bool Texture::init(const Image* image) { return updateWithImage(image); }
+
+bool Texture::updateWithImage(const Image* image) {
+    if (!image || image->isEmpty()) return false;
+    width_ = image->getWidth();
+    height_ = image->getHeight();
+    hasAlpha_ = image->hasAlpha();
+    pixels_.assign(image->getData(), image->getData() + image->getDataLen());
+    placeholder_ = false;
+    ++version_;
+    return true;
+}
+
+}  // namespace engine
