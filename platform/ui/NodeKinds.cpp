@@ -4,6 +4,8 @@
 
 #include "platform/scene/Layer.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/Sprite.h"
+#include "platform/ui/LayoutFields.h"
 
 namespace engine::ui {
 namespace {
@@ -15,10 +17,23 @@ Node* make() {
 
 void noProperties(Node* /*node*/, LayoutFields& /*fields*/) {}
 
+// The picture sets the size: a sprite is as big as its image or frame.
+void readSprite(Node* node, LayoutFields& fields) {
+    auto* sprite = static_cast<Sprite*>(node);
+    std::optional<std::string> image = fields.string("image");
+    std::optional<std::string> frame = fields.string("frame");
+    if (image && frame) fields.report("frame", "is not read when \"image\" is given");
+    if (image) sprite->setTexture(*image);
+    else if (frame) sprite->setSpriteFrame(*frame);
+    if (auto flipped = fields.boolean("flipX")) sprite->setFlippedX(*flipped);
+    if (auto flipped = fields.boolean("flipY")) sprite->setFlippedY(*flipped);
+}
+
 const auto kKinds = std::to_array<NodeKind>({
     {"Node", make<Node>, noProperties},
     {"Layer", make<Layer>, noProperties},
     {"LayerColor", make<LayerColor>, noProperties},
+    {"Sprite", make<Sprite>, readSprite},
 });
 
 }  // namespace

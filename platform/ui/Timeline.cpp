@@ -5,6 +5,7 @@
 
 #include "platform/actions/Ease.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/NodeImage.h"
 
 namespace engine::ui {
 namespace {
@@ -24,7 +25,7 @@ struct Between {
     TimelineValue operator()(float a, float b) const { return a + (b - a) * t; }
     TimelineValue operator()(const Vec2& a, const Vec2& b) const { return a + (b - a) * t; }
     template <class A, class B>
-    TimelineValue operator()(const A& a, const B& /*b*/) const { return a; }  // flags hold
+    TimelineValue operator()(const A& a, const B& /*b*/) const { return a; }  // flags and names hold
 };
 
 }  // namespace
@@ -39,7 +40,7 @@ TimelineValue TimelineTrack::valueAt(double frame) const {
     return std::visit(Between{shape(from.ease, t)}, from.value, next->value);
 }
 
-void applyTimelineValue(Node* node, TimelineProperty property, const TimelineValue& value) {
+bool applyTimelineValue(Node* node, TimelineProperty property, const TimelineValue& value) {
     switch (property) {
         case TimelineProperty::Position: node->setPosition(std::get<Vec2>(value)); break;
         case TimelineProperty::Scale: node->setScale(std::get<Vec2>(value).x, std::get<Vec2>(value).y); break;
@@ -48,7 +49,11 @@ void applyTimelineValue(Node* node, TimelineProperty property, const TimelineVal
             node->setOpacity(static_cast<std::uint8_t>(std::lround(std::clamp(std::get<float>(value), 0.0f, 255.0f))));
             break;
         case TimelineProperty::Visible: node->setVisible(std::get<bool>(value)); break;
+        case TimelineProperty::Image: return showNodeImage(node, std::get<std::string>(value), ImageSource::FILE);
+        case TimelineProperty::SpriteFrame:
+            return showNodeImage(node, std::get<std::string>(value), ImageSource::FRAME);
     }
+    return true;
 }
 
 }  // namespace engine::ui

@@ -12,13 +12,14 @@ class Node;
 namespace engine::ui {
 
 // What a track animates.
-enum class TimelineProperty { Position, Scale, Rotation, Opacity, Visible };
+enum class TimelineProperty { Position, Scale, Rotation, Opacity, Visible, Image, SpriteFrame };
 
 // How a number moves from a key to the next one.
 enum class TimelineEase { Linear, In, Out, InOut };
 
-// A key's value: a number (rotation, opacity), a pair (position, scale) or a flag (visible).
-using TimelineValue = std::variant<float, Vec2, bool>;
+// A key's value: a number (rotation, opacity), a pair (position, scale), a flag (visible) or a name (image,
+// sprite frame).
+using TimelineValue = std::variant<float, Vec2, bool, std::string>;
 
 struct TimelineKey {
     int frame = 0;
@@ -33,7 +34,7 @@ struct TimelineTrack {
     std::vector<TimelineKey> keys;  // never empty
 
     // The value at a frame (fractions allowed): the first key's before it, the last key's after it; numbers
-    // and pairs go from key to key, flags hold until the next key.
+    // and pairs go from key to key, flags and names hold until the next key.
     TimelineValue valueAt(double frame) const;
 };
 
@@ -43,7 +44,8 @@ struct Timeline {
     std::vector<TimelineTrack> tracks;
 };
 
-// Sets a property of a node to a track's value.
-void applyTimelineValue(Node* node, TimelineProperty property, const TimelineValue& value);
+// Sets a property of a node to a track's value; false when the node has no such property (a picture on a
+// node that shows none).
+bool applyTimelineValue(Node* node, TimelineProperty property, const TimelineValue& value);
 
 }  // namespace engine::ui

@@ -99,7 +99,11 @@ void TimelineAction::seek(double frame, bool force) {
             state.missing = true;
             continue;
         }
-        applyTimelineValue(node, track.property, value);
+        if (!applyTimelineValue(node, track.property, value)) {
+            log("timeline: \"%s\" shows no picture; its track is skipped", track.node.c_str());
+            state.missing = true;
+            continue;
+        }
         state.written = value;
     }
 }

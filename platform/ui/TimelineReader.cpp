@@ -20,6 +20,8 @@ constexpr auto kProperties = std::to_array<PropertyName>({
     {"rotation", TimelineProperty::Rotation},
     {"opacity", TimelineProperty::Opacity},
     {"visible", TimelineProperty::Visible},
+    {"image", TimelineProperty::Image},
+    {"spriteFrame", TimelineProperty::SpriteFrame},
 });
 
 struct EaseName {
@@ -47,6 +49,10 @@ std::optional<TimelineValue> readValue(TimelineProperty property, LayoutFields& 
             break;
         case TimelineProperty::Visible:
             if (auto flag = key.boolean("value")) return *flag;
+            break;
+        case TimelineProperty::Image:
+        case TimelineProperty::SpriteFrame:
+            if (auto name = key.string("value")) return *name;
             break;
     }
     return std::nullopt;
