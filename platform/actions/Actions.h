@@ -7,6 +7,7 @@
 #include "platform/actions/Ease.h"
 #include "platform/actions/InstantActions.h"
 #include "platform/actions/MoveActions.h"
+#include "platform/actions/ProgressActions.h"
 #include "platform/actions/Repeat.h"
 #include "platform/actions/RotateActions.h"
 #include "platform/actions/ScaleActions.h"
