@@ -1,7 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <rapidjson/document.h>
@@ -31,6 +34,9 @@ public:
     std::optional<Color3B> color3(const char* key);      // [r, g, b]
     std::optional<Color4B> color4(const char* key);      // [r, g, b] (opaque) or [r, g, b, a]
     std::optional<LayoutFields> object(const char* key);  // a nested object; its messages name "key.member"
+    // A string that must be one of the names given.
+    template <class T>
+    std::optional<T> choice(const char* key, std::initializer_list<std::pair<std::string_view, T>> names);
     const rapidjson::Value* array(const char* key);
 
     // Logs one line about a member of this object.
@@ -52,6 +58,19 @@ private:
     std::string prefix_;
     std::vector<bool> read_;
 };
+
+template <class T>
+std::optional<T> LayoutFields::choice(const char* key, std::initializer_list<std::pair<std::string_view, T>> names) {
+    std::optional<std::string> name = string(key);
+    if (!name) return std::nullopt;
+    std::string known;
+    for (const auto& [text, value] : names) {
+        if (text == *name) return value;
+        known += (known.empty() ? "\"" : ", \"") + std::string(text) + "\"";
+    }
+    report(key, ("should be one of " + known + "; ignored").c_str());
+    return std::nullopt;
+}
 
 // Logs one line about a node of a layout file: `layout "file": path: message`.
 void reportLayoutProblem(const std::string& file, const std::string& path, const std::string& message);

@@ -1,39 +1,12 @@
 #include "platform/ui/TimelineReader.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
-#include <string_view>
 
 #include "platform/ui/LayoutFields.h"
 
 namespace engine::ui {
 namespace {
-
-struct PropertyName {
-    std::string_view name;
-    TimelineProperty property;
-};
-constexpr auto kProperties = std::to_array<PropertyName>({
-    {"position", TimelineProperty::Position},
-    {"scale", TimelineProperty::Scale},
-    {"rotation", TimelineProperty::Rotation},
-    {"opacity", TimelineProperty::Opacity},
-    {"visible", TimelineProperty::Visible},
-    {"image", TimelineProperty::Image},
-    {"spriteFrame", TimelineProperty::SpriteFrame},
-});
-
-struct EaseName {
-    std::string_view name;
-    TimelineEase ease;
-};
-constexpr auto kEases = std::to_array<EaseName>({
-    {"linear", TimelineEase::Linear},
-    {"in", TimelineEase::In},
-    {"out", TimelineEase::Out},
-    {"inOut", TimelineEase::InOut},
-});
 
 std::optional<TimelineValue> readValue(TimelineProperty property, LayoutFields& key) {
     switch (property) {
@@ -68,12 +41,12 @@ std::optional<TimelineKey> readKey(TimelineProperty property, LayoutFields& fiel
     }
     if (!fields.has("value")) fields.report("value", "is required; key ignored");
     std::optional<TimelineValue> value = readValue(property, fields);
-    TimelineEase ease = TimelineEase::Linear;
-    if (auto name = fields.string("ease")) {
-        auto it = std::find_if(kEases.begin(), kEases.end(), [&](const EaseName& e) { return e.name == *name; });
-        if (it != kEases.end()) ease = it->ease;
-        else fields.report("ease", "should be \"linear\", \"in\", \"out\" or \"inOut\"; linear used");
-    }
+    TimelineEase ease = fields
+                            .choice<TimelineEase>("ease", {{"linear", TimelineEase::Linear},
+                                                           {"in", TimelineEase::In},
+                                                           {"out", TimelineEase::Out},
+                                                           {"inOut", TimelineEase::InOut}})
+                            .value_or(TimelineEase::Linear);
     fields.reportUnread();
     if (frame < 0 || !value) return std::nullopt;
     return TimelineKey{frame, *value, ease};
@@ -83,18 +56,19 @@ std::optional<TimelineTrack> readTrack(LayoutFields& fields) {
     TimelineTrack track;
     std::optional<std::string> node = fields.string("node");
     if (!node && !fields.has("node")) fields.report("node", "is required; track ignored");
-    std::optional<std::string> name = fields.string("property");
-    auto it = kProperties.end();
-    if (name) {
-        it = std::find_if(kProperties.begin(), kProperties.end(), [&](const PropertyName& p) { return p.name == *name; });
-        if (it == kProperties.end()) fields.report("property", ("\"" + *name + "\" is not animated; track ignored").c_str());
-    } else if (!fields.has("property")) {
-        fields.report("property", "is required; track ignored");
-    }
+    std::optional<TimelineProperty> property = fields.choice<TimelineProperty>(
+        "property", {{"position", TimelineProperty::Position},
+                     {"scale", TimelineProperty::Scale},
+                     {"rotation", TimelineProperty::Rotation},
+                     {"opacity", TimelineProperty::Opacity},
+                     {"visible", TimelineProperty::Visible},
+                     {"image", TimelineProperty::Image},
+                     {"spriteFrame", TimelineProperty::SpriteFrame}});
+    if (!fields.has("property")) fields.report("property", "is required; track ignored");
     const rapidjson::Value* keys = fields.array("keys");
     if (!keys && !fields.has("keys")) fields.report("keys", "is required; track ignored");
-    if (it != kProperties.end() && keys) {
-        track.property = it->property;
+    if (property && keys) {
+        track.property = *property;
         for (rapidjson::SizeType i = 0; i < keys->Size(); ++i) {
             std::string path = fields.path() + ".keys[" + std::to_string(i) + "]";
             if (!(*keys)[i].IsObject()) {
