@@ -3,8 +3,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <cctype>
 
+#include "platform/base/FileExtension.h"
 #include "platform/base/Log.h"
 #include "platform/media/Utf8.h"
 #include "platform/store/FileUtils.h"
@@ -14,14 +14,8 @@ namespace {
 // Fonts are opened at this size to test whether they load and which characters they have.
 constexpr int PROBE_SIZE = 16;
 
-bool endsWithNoCase(std::string_view text, std::string_view suffix) {
-    return text.size() >= suffix.size() &&
-           std::equal(suffix.begin(), suffix.end(), text.end() - static_cast<long>(suffix.size()),
-                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
-}
-
 bool isFontFileName(std::string_view name) {
-    return endsWithNoCase(name, ".ttf") || endsWithNoCase(name, ".otf") || endsWithNoCase(name, ".ttc");
+    return hasFileExtension(name, ".ttf") || hasFileExtension(name, ".otf") || hasFileExtension(name, ".ttc");
 }
 
 bool hasCjk(std::string_view text) {

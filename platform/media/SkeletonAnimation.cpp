@@ -215,23 +215,23 @@ void SkeletonAnimation::draw(Canvas& canvas, const AffineTransform& transform) {
     if (p.pieces().empty() || opacity == 0) return;
     const Color3B tint = getDisplayedColor();
     const auto& pieces = p.pieces();
-    // Neighbouring pieces that blend alike go out as one batch.
+    // Neighbouring pieces of one texture (or none) that blend alike go out as one batch.
     for (size_t first = 0; first < pieces.size();) {
+        const SkeletonPose::Piece& lead = pieces[first];
         size_t end = first;
         vertices_.clear();
         indices_.clear();
-        for (; end < pieces.size() && pieces[end].blend == pieces[first].blend; ++end) {
+        for (; end < pieces.size() && pieces[end].texture == lead.texture && pieces[end].blend == lead.blend; ++end) {
             const SkeletonPose::Piece& piece = pieces[end];
             const int base = static_cast<int>(vertices_.size());
             const Color4B color(scaleChannel(piece.color.r, tint.r), scaleChannel(piece.color.g, tint.g),
                                 scaleChannel(piece.color.b, tint.b), scaleChannel(piece.color.a, opacity));
-            for (size_t v = 0; v < piece.vertexCount; ++v)
-                vertices_.push_back({transform.apply(p.positions()[piece.firstVertex + v]), Vec2::ZERO, color});
+            for (size_t v = piece.firstVertex; v < piece.firstVertex + piece.vertexCount; ++v)
+                vertices_.push_back({transform.apply(p.positions()[v]), p.texCoords()[v], color});
             for (size_t i = 0; i < piece.indexCount; ++i) indices_.push_back(base + p.indices()[piece.firstIndex + i]);
         }
-        // Image regions draw as flat quads of their region's colour: no texture type exists yet.
-        canvas.drawTriangles(nullptr, vertices_.data(), vertices_.size(), indices_.data(), indices_.size(),
-                             pieces[first].blend);
+        canvas.drawTriangles(lead.texture, vertices_.data(), vertices_.size(), indices_.data(), indices_.size(),
+                             lead.blend);
         first = end;
     }
 }

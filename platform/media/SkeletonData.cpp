@@ -23,6 +23,16 @@ const AtlasRegion* AtlasData::findRegion(const std::string& name) const {
     return index < 0 ? nullptr : &regions[static_cast<size_t>(index)];
 }
 
+Rect AtlasData::texCoords(const AtlasRegion& region) const {
+    if (!texture || texture->isPlaceholder()) return {0, 0, 1, 1};
+    const auto w = static_cast<float>(texture->getPixelsWide()), h = static_cast<float>(texture->getPixelsHigh());
+    const float left = std::clamp(region.rect.getMinX() / w, 0.f, 1.f);
+    const float top = std::clamp(region.rect.getMinY() / h, 0.f, 1.f);
+    const float right = std::clamp(region.rect.getMaxX() / w, 0.f, 1.f);
+    const float bottom = std::clamp(region.rect.getMaxY() / h, 0.f, 1.f);
+    return {left, top, right - left, bottom - top};
+}
+
 int SlotData::findAttachment(const std::string& name) const { return indexByName(attachments, name); }
 
 template <size_t N>

@@ -5,6 +5,8 @@
 
 #include "platform/base/BlendFunc.h"
 #include "platform/base/Geometry.h"
+#include "platform/base/Ref.h"
+#include "platform/media/Texture.h"
 
 namespace engine {
 
@@ -13,14 +15,17 @@ namespace engine {
 
 struct AtlasRegion {
     std::string name;
-    Rect rect;           // pixels in the image, y down from its top edge
-    Color4B flatColor;   // drawn when the image is missing
+    Rect rect;  // pixels in the image, y down from its top edge
 };
 
 struct AtlasData {
-    std::string image;   // resource name, checked safe
+    std::string image;         // resource name, checked safe
+    RefPtr<Texture> texture;   // the image, or its placeholder when missing; null until loaded
     std::vector<AtlasRegion> regions;
     const AtlasRegion* findRegion(const std::string& name) const;
+    // Where the region samples the texture: 0..1, y down, cut to the image's edges. A placeholder stands
+    // for the whole missing image, so every region shows all of it.
+    Rect texCoords(const AtlasRegion& region) const;
 };
 
 struct BoneData {
@@ -41,7 +46,7 @@ struct AttachmentData {
     Color4B color = Color4B::WHITE;  // the shape's colour; tints images
     std::string region;              // images: the atlas region's name
     int regionIndex = -1;            // into the atlas's regions; -1 when the atlas lacks it
-    Color4B flatColor;               // images: drawn in place of missing art (the region's flat colour)
+    Color4B flatColor;               // images without a texture (no atlas, no region): a colour from the name
 };
 
 struct SlotData {

@@ -7,6 +7,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/media/JsonFields.h"
+#include "platform/media/TextureCache.h"
 #include "platform/store/FileUtils.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ namespace {
 using rapidjson::Value;
 using namespace json;
 
-// A region whose image is missing still shows where it is: a steady colour made from its name.
+// An image with no atlas region to draw still shows where it is: a steady colour made from the region's name.
 Color4B flatColorForName(const std::string& name) {
     std::uint32_t hash = 2166136261u;
     for (unsigned char c : name) hash = (hash ^ c) * 16777619u;
@@ -121,7 +122,7 @@ void readShape(const Value& attachment, const std::string& type, const std::stri
         out.regionIndex = -1;
         const AtlasRegion* region = atlas.findRegion(out.region);
         if (region) out.regionIndex = static_cast<int>(region - atlas.regions.data());
-        out.flatColor = region ? region->flatColor : flatColorForName(out.region);
+        out.flatColor = flatColorForName(out.region);
         // Unscaled region pixels are skeleton units at scale 1.
         out.width = dimension("width", region ? region->rect.size.width : 0);
         out.height = dimension("height", region ? region->rect.size.height : 0);
@@ -364,7 +365,6 @@ bool parseAtlas(const std::string& text, AtlasData& out, std::string& error) {
             for (rapidjson::SizeType i = 0; i < 4; ++i)
                 r[i] = nonNegative(asFloat(rect[i], indexPath(rectPath, i)), indexPath(rectPath, i));
             region.rect = Rect(r[0], r[1], r[2], r[3]);
-            region.flatColor = getColor(value, "color", where, flatColorForName(region.name));
             data.regions.push_back(std::move(region));
         }
         out = std::move(data);
@@ -384,8 +384,13 @@ std::shared_ptr<const SkeletonData> loadSkeletonData(const std::string& jsonName
     if (!atlasName.empty()) {
         std::string atlasText = readResource(atlasName, "atlas");
         std::string error;
-        if (!atlasText.empty() && !parseAtlas(atlasText, atlas, error))
+        if (atlasText.empty()) {
+            // logged by readResource
+        } else if (parseAtlas(atlasText, atlas, error)) {
+            atlas.texture = TextureCache::getInstance().addImage(atlas.image);  // a missing image is logged there
+        } else {
             log("skeleton: atlas \"%s\" is not valid: %s", atlasName.c_str(), error.c_str());
+        }
     }
 
     auto data = std::make_shared<SkeletonData>();

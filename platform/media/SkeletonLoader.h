@@ -15,7 +15,8 @@ bool parseAtlas(const std::string& text, AtlasData& out, std::string& error);
 
 // Reads both files through FileUtils (names confined to the resource root). Null, with one log line, when the
 // skeleton cannot be read or is not valid. A missing or invalid atlas (an empty name means none) is logged
-// once and leaves image attachments to draw as flat shapes.
+// once and leaves image attachments to draw as flat shapes. The atlas's image comes from TextureCache: a
+// missing one gives its placeholder texture and the cache's one log line.
 std::shared_ptr<const SkeletonData> loadSkeletonData(const std::string& jsonName, const std::string& atlasName,
                                                       float scale);
 

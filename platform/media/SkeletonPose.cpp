@@ -87,6 +87,7 @@ void SkeletonPose::build(const SkeletonData& data) {
         bone.world = parent < 0 ? local : bones_[static_cast<size_t>(parent)].world.concat(local);
     }
     positions_.clear();
+    texCoords_.clear();
     indices_.clear();
     pieces_.clear();
     for (size_t i = 0; i < slots_.size(); ++i) {
@@ -94,29 +95,44 @@ void SkeletonPose::build(const SkeletonData& data) {
         if (slot.attachment < 0) continue;
         const SlotData& setup = data.slots[i];
         const AttachmentData& attachment = setup.attachments[static_cast<size_t>(slot.attachment)];
-        Color4B color = modulate(attachment.color, slot.color);
+        Piece look;
+        look.color = modulate(attachment.color, slot.color);
+        look.blend = setup.blend;
+        Rect uv;
         if (attachment.type == AttachmentType::Image) {
-            const Color4B& flat = attachment.flatColor;
-            color = modulate(color, {float(flat.r), float(flat.g), float(flat.b), float(flat.a)});
+            const AtlasRegion* region =
+                attachment.regionIndex < 0 ? nullptr : &data.atlas.regions[static_cast<size_t>(attachment.regionIndex)];
+            look.texture = region ? data.atlas.texture.get() : nullptr;
+            if (look.texture) {
+                uv = data.atlas.texCoords(*region);
+            } else {
+                const Color4B& flat = attachment.flatColor;
+                look.color = modulate(look.color, {float(flat.r), float(flat.g), float(flat.b), float(flat.a)});
+            }
         }
-        if (color.a == 0) continue;  // invisible: neither drawn nor part of the box
-        addPiece(attachment, bones_[static_cast<size_t>(setup.bone)].world, color, setup.blend);
+        if (look.color.a == 0) continue;  // invisible: neither drawn nor part of the box
+        addPiece(attachment, bones_[static_cast<size_t>(setup.bone)].world, look, uv);
     }
 }
 
-void SkeletonPose::addPiece(const AttachmentData& attachment, const AffineTransform& boneWorld, Color4B color,
-                            const BlendFunc& blend) {
+void SkeletonPose::addPiece(const AttachmentData& attachment, const AffineTransform& boneWorld, Piece look,
+                            const Rect& uv) {
     std::vector<Vec2>& corners = outline_;
     outline(attachment, corners);
     AffineTransform placement = boneWorld.concat(AffineTransform::translation(attachment.x, attachment.y))
                                     .concat(AffineTransform::rotation(attachment.rotation));
-    Piece piece;
+    Piece piece = look;
     piece.firstVertex = positions_.size();
     piece.vertexCount = corners.size();
     piece.firstIndex = indices_.size();
-    piece.color = color;
-    piece.blend = blend;
     for (const Vec2& corner : corners) positions_.push_back(placement.apply(corner));
+    if (piece.texture) {
+        // The quad's corners run bottom-left, bottom-right, top-right, top-left; the image's rows run down.
+        texCoords_.insert(texCoords_.end(), {{uv.getMinX(), uv.getMaxY()}, {uv.getMaxX(), uv.getMaxY()},
+                                             {uv.getMaxX(), uv.getMinY()}, {uv.getMinX(), uv.getMinY()}});
+    } else {
+        texCoords_.resize(positions_.size(), Vec2::ZERO);
+    }
     // A fan: every outline here is convex.
     for (int k = 1; k + 1 < static_cast<int>(corners.size()); ++k) indices_.insert(indices_.end(), {0, k, k + 1});
     piece.indexCount = indices_.size() - piece.firstIndex;

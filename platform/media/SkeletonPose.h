@@ -16,8 +16,9 @@ public:
     struct Piece {
         size_t firstVertex = 0, vertexCount = 0;
         size_t firstIndex = 0, indexCount = 0;  // indices count from the piece's first vertex
-        Color4B color;                          // attachment × slot (× the region's flat colour for images)
+        Color4B color;                          // attachment × slot (× the flat colour of an untextured image)
         BlendFunc blend;
+        const Texture* texture = nullptr;       // images with an atlas region; null for shapes
     };
 
     // Back to the setup pose of `data`.
@@ -29,6 +30,8 @@ public:
     void build(const SkeletonData& data);
 
     const std::vector<Vec2>& positions() const { return positions_; }
+    // One per position: where it samples the piece's texture (0..1, y down); zero for untextured pieces.
+    const std::vector<Vec2>& texCoords() const { return texCoords_; }
     const std::vector<int>& indices() const { return indices_; }
     const std::vector<Piece>& pieces() const { return pieces_; }
     // The axis-aligned box of every visible triangle mapped through `transform`; an empty box at the mapped
@@ -44,12 +47,13 @@ private:
         std::array<float, 4> color{255, 255, 255, 255};
         int attachment = -1;
     };
-    void addPiece(const AttachmentData& attachment, const AffineTransform& boneWorld, Color4B color,
-                  const BlendFunc& blend);
+    // `look` gives the colour, blend and texture; `uv` the texture's part for a textured image.
+    void addPiece(const AttachmentData& attachment, const AffineTransform& boneWorld, Piece look, const Rect& uv);
 
     std::vector<Bone> bones_;
     std::vector<Slot> slots_;
     std::vector<Vec2> positions_;
+    std::vector<Vec2> texCoords_;
     std::vector<int> indices_;
     std::vector<Piece> pieces_;
     std::vector<Vec2> outline_;  // scratch for addPiece

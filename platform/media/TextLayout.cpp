@@ -88,7 +88,8 @@ std::vector<std::string> splitLines(std::string_view text, int limit, const Meas
     size_t start = 0;
     while (true) {
         size_t end = text.find('\n', start);
-        std::string_view paragraph = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        size_t length = end == std::string_view::npos ? std::string_view::npos : end - start;
+        std::string_view paragraph = text.substr(start, length);
         if (!paragraph.empty() && paragraph.back() == '\r') paragraph.remove_suffix(1);
         if (limit > 0) wrapParagraph(paragraph, limit, measure, lines);
         else lines.emplace_back(paragraph);

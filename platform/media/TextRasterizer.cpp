@@ -3,19 +3,30 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace engine {
 namespace {
 
+// RGBA pixels being drawn, row 0 at the top.
+struct RgbaBuffer {
+    int width, height;
+    std::vector<std::uint8_t> rgba;
+    std::uint8_t* pixel(int x, int y) {
+        return &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
+    }
+};
+
 // Lays colour `color` over the bitmap where the glyph surface has coverage, straight alpha "over".
-void composite(PixelBuffer& target, SDL_Surface* glyphs, int left, int top, const Color4B& color) {
+void composite(RgbaBuffer& target, SDL_Surface* glyphs, int left, int top, const Color4B& color) {
     if (SDL_MUSTLOCK(glyphs) && SDL_LockSurface(glyphs) != 0) return;
     const SDL_PixelFormat* format = glyphs->format;
     const int x0 = std::max(0, -left), x1 = std::min(glyphs->w, target.width - left);
     const int y0 = std::max(0, -top), y1 = std::min(glyphs->h, target.height - top);
     const std::uint8_t source[3] = {color.r, color.g, color.b};
     for (int y = y0; y < y1; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(glyphs->pixels) + y * glyphs->pitch);
+        const auto* bytes = static_cast<const Uint8*>(glyphs->pixels) + y * glyphs->pitch;
+        const auto* row = reinterpret_cast<const Uint32*>(bytes);
         for (int x = x0; x < x1; ++x) {
             Uint32 coverage = (row[x] & format->Amask) >> format->Ashift;
             if (coverage == 0) continue;
@@ -35,7 +46,7 @@ void composite(PixelBuffer& target, SDL_Surface* glyphs, int left, int top, cons
 }
 
 // One line rendered in white at full opacity: only its coverage is used.
-void drawLine(PixelBuffer& target, TTF_Font* font, const std::string& text, int left, int top, const Color4B& color) {
+void drawLine(RgbaBuffer& target, TTF_Font* font, const std::string& text, int left, int top, const Color4B& color) {
     if (!font || text.empty()) return;
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!surface) return;
@@ -48,9 +59,11 @@ void drawLine(PixelBuffer& target, TTF_Font* font, const std::string& text, int 
 }
 }  // namespace
 
-PixelBuffer rasterizeText(const TextLayout& layout, const TextStyle& style) {
-    PixelBuffer bitmap(layout.width, layout.height);
-    if (bitmap.empty() || layout.lines.empty()) return bitmap;
+RefPtr<Image> rasterizeText(const TextLayout& layout, const TextStyle& style) {
+    RefPtr<Image> image = Image::create();
+    if (layout.width <= 0 || layout.height <= 0 || layout.lines.empty()) return image;
+    const size_t bytes = static_cast<size_t>(layout.width) * static_cast<size_t>(layout.height) * 4;
+    RgbaBuffer bitmap{layout.width, layout.height, std::vector<std::uint8_t>(bytes)};
     FontCache& fonts = FontCache::getInstance();
     TTF_Font* fill = fonts.open(layout.face, layout.pixelSize);
     TTF_Font* stroke = layout.outline > 0 ? fonts.open(layout.face, layout.pixelSize, layout.outline) : nullptr;
@@ -59,7 +72,8 @@ PixelBuffer rasterizeText(const TextLayout& layout, const TextStyle& style) {
         drawLine(bitmap, stroke, line.text, line.x - layout.outline, line.y - layout.outline, style.outlineColor);
         drawLine(bitmap, fill, line.text, line.x, line.y, style.textColor);
     }
-    return bitmap;
+    image->initWithRawData(bitmap.rgba.data(), bitmap.rgba.size(), bitmap.width, bitmap.height);
+    return image;
 }
 
 }  // namespace engine

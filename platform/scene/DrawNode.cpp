@@ -102,7 +102,8 @@ void DrawNode::draw(Canvas& canvas, const AffineTransform& transform) {
         const Vertex& v = vertices_[i];
         worldVertices_[i] = {transform.apply(v.position), v.texCoord, modulate(v.color, *this)};
     }
-    canvas.drawTriangles(nullptr, worldVertices_.data(), worldVertices_.size(), indices_.data(), indices_.size(), blend_);
+    canvas.drawTriangles(nullptr, worldVertices_.data(), worldVertices_.size(), indices_.data(), indices_.size(),
+                         blend_);
 }
 
 }  // namespace engine

@@ -52,7 +52,7 @@ bool Label::initWith(const std::string& text, const Size& dimensions, TextHAlign
 
 void Label::relayout() {
     layout_ = layoutText(text_, style_, box_);
-    bitmapStale_ = true;
+    textureStale_ = true;
     Size measured(static_cast<float>(layout_.width), static_cast<float>(layout_.height));
     if (box_.dimensions.width > 0) measured.width = box_.dimensions.width;
     if (box_.dimensions.height > 0) measured.height = box_.dimensions.height;
@@ -92,7 +92,7 @@ void Label::setSystemFontSize(float size) {
 void Label::setTextColor(const Color4B& color) {
     if (color == style_.textColor) return;
     style_.textColor = color;
-    bitmapStale_ = true;
+    textureStale_ = true;
 }
 
 void Label::enableOutline(const Color4B& color, int width) {
@@ -101,7 +101,7 @@ void Label::enableOutline(const Color4B& color, int width) {
     style_.outlineColor = color;
     style_.outlineWidth = pixels;
     if (resized) relayout();
-    else bitmapStale_ = true;
+    else textureStale_ = true;
 }
 
 void Label::disableOutline() {
@@ -139,23 +139,23 @@ void Label::setAlignment(TextHAlignment hAlign, TextVAlignment vAlign) {
     setVerticalAlignment(vAlign);
 }
 
-std::shared_ptr<const PixelBuffer> Label::getTextBitmap() {
-    if (bitmapStale_) {
-        bitmap_ = std::make_shared<PixelBuffer>(rasterizeText(layout_, style_));
-        bitmap_->version = ++bitmapVersion_;
-        bitmapStale_ = false;
+Texture* Label::getTexture() {
+    if (textureStale_) {
+        textureStale_ = false;
+        RefPtr<Image> pixels = rasterizeText(layout_, style_);
+        if (pixels->isEmpty()) texture_.reset();
+        else if (texture_) texture_->updateWithImage(pixels.get());
+        else texture_ = Texture::create(pixels.get());
     }
-    return bitmap_;
+    return texture_.get();
 }
 
 void Label::draw(Canvas& canvas, const AffineTransform& transform) {
-    std::shared_ptr<const PixelBuffer> bitmap = getTextBitmap();
-    if (bitmap->empty()) return;
+    Texture* texture = getTexture();
+    if (!texture) return;
     const Size& size = getContentSize();
-    // Conversion point: the pixels reach the renderer as a texture once textures exist; until then
-    // the quad is drawn untextured.
     drawQuad(canvas, transform, Rect(0, 0, size.width, size.height), Rect(0, 0, 1, 1), modulate(Color4B::WHITE, *this),
-             nullptr, BlendFunc::ALPHA_NON_PREMULTIPLIED);
+             texture, BlendFunc::ALPHA_NON_PREMULTIPLIED);
 }
 
 }  // namespace engine

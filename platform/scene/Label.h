@@ -1,10 +1,9 @@
 #pragma once
-#include <cstdint>
-#include <memory>
 #include <string>
 
-#include "platform/media/PixelBuffer.h"
+#include "platform/base/Ref.h"
 #include "platform/media/TextLayout.h"
+#include "platform/media/Texture.h"
 #include "platform/scene/Node.h"
 
 namespace engine {
@@ -79,8 +78,9 @@ public:
 
     // The lines as measured (bitmap pixels, y down from the top).
     const TextLayout& getTextLayout() const { return layout_; }
-    // The text's pixels, made afresh only after a change; empty for an empty text.
-    std::shared_ptr<const PixelBuffer> getTextBitmap();
+    // The text's pixels (straight alpha), redrawn only after a change that shows in them: the same texture
+    // with a new version. Null while there is nothing to show (an empty text, no usable font).
+    Texture* getTexture();
 
     void draw(Canvas& canvas, const AffineTransform& transform) override;
 
@@ -99,9 +99,8 @@ private:
     TextStyle style_;
     TextBox box_;
     TextLayout layout_;
-    std::shared_ptr<PixelBuffer> bitmap_;
-    bool bitmapStale_ = true;
-    std::uint64_t bitmapVersion_ = 0;
+    RefPtr<Texture> texture_;
+    bool textureStale_ = true;
 };
 
 }  // namespace engine

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
 
+#include "platform/media/Texture.h"
 #include "platform/scene/DrawHelpers.h"
 
 namespace engine {
@@ -27,22 +29,15 @@ Vec2 exitPoint(const Vec2& from, const Vec2& direction) {
 }
 }  // namespace
 
-ProgressTimer* ProgressTimer::create(Node* sprite) { return createAndInit<ProgressTimer>(sprite); }
+ProgressTimer* ProgressTimer::create(Sprite* sprite) { return createAndInit<ProgressTimer>(sprite); }
 
-bool ProgressTimer::init(Node* sprite) {
+bool ProgressTimer::init(Sprite* sprite) {
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);
     setSprite(sprite);
     return true;
 }
 
-ProgressTimer::~ProgressTimer() {
-    if (sprite_) sprite_->release();
-}
-
-void ProgressTimer::setSprite(Node* sprite) {
-    if (sprite == sprite_) return;
-    if (sprite) sprite->retain();
-    if (sprite_) sprite_->release();
+void ProgressTimer::setSprite(Sprite* sprite) {
     sprite_ = sprite;
     setContentSize(sprite ? sprite->getContentSize() : Size::ZERO);
 }
@@ -91,23 +86,37 @@ std::vector<Vec2> ProgressTimer::visibleOutline() const {
     return type_ == Type::RADIAL ? radialOutline() : barOutline();
 }
 
+ProgressTimer::TextureEdges ProgressTimer::textureEdges() const {
+    TextureEdges edges{0, 0, 1, 1};  // a placeholder stands in for any rectangle, as in the sprite
+    const Texture* texture = sprite_->getTexture();
+    if (texture && !texture->isPlaceholder() && texture->getPixelsWide() > 0 && texture->getPixelsHigh() > 0) {
+        const Rect& rect = sprite_->getTextureRect();
+        const float w = static_cast<float>(texture->getPixelsWide()), h = static_cast<float>(texture->getPixelsHigh());
+        edges = {rect.getMinX() / w, rect.getMinY() / h, rect.getMaxX() / w, rect.getMaxY() / h};
+    }
+    if (sprite_->isFlippedX()) std::swap(edges.left, edges.right);
+    if (sprite_->isFlippedY()) std::swap(edges.top, edges.bottom);
+    return edges;
+}
+
 void ProgressTimer::draw(Canvas& canvas, const AffineTransform& transform) {
     if (!sprite_) return;
     std::vector<Vec2> outline = visibleOutline();
     if (outline.size() < 3) return;
     const Size& size = getContentSize();
+    const TextureEdges uv = textureEdges();
     const Color4B color = modulate(Color4B(sprite_->getColor(), sprite_->getOpacity()), *this);
     vertices_.clear();
     indices_.clear();
     for (const Vec2& p : outline) {
-        // Texture coordinates run down the stored image.
-        vertices_.push_back({transform.apply(Vec2(p.x * size.width, p.y * size.height)), Vec2(p.x, 1 - p.y), color});
+        // Texture coordinates run down the stored image: the bottom edge (y 0) samples the rectangle's last row.
+        Vec2 texCoord(std::lerp(uv.left, uv.right, p.x), std::lerp(uv.bottom, uv.top, p.y));
+        vertices_.push_back({transform.apply(Vec2(p.x * size.width, p.y * size.height)), texCoord, color});
     }
     // Both shapes are fans around their first point (the quad's corner, the sweep's centre).
     for (int i = 1; i + 1 < static_cast<int>(outline.size()); ++i) indices_.insert(indices_.end(), {0, i, i + 1});
-    // Conversion point: the sprite's texture and texture rectangle once sprites have them.
-    canvas.drawTriangles(nullptr, vertices_.data(), vertices_.size(), indices_.data(), indices_.size(),
-                         BlendFunc::ALPHA_NON_PREMULTIPLIED);
+    canvas.drawTriangles(sprite_->getTexture(), vertices_.data(), vertices_.size(), indices_.data(), indices_.size(),
+                         sprite_->getBlendFunc());
 }
 
 }  // namespace engine

@@ -3,23 +3,24 @@
 
 #include "platform/render/Canvas.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/Sprite.h"
 
 namespace engine {
 
 // Shows part of a sprite by a percentage: RADIAL sweeps a fan clockwise from 12 o'clock around the midpoint
 // (counter-clockwise when reversed); BAR grows a rectangle from the midpoint along the axes whose change rate
-// is 1 (reversed: from the mirrored midpoint). The sprite is not a child: the timer draws it, in the sprite's
-// colour and opacity times its own. The timer's content size is the sprite's.
+// is 1 (reversed: from the mirrored midpoint). The sprite is not a child: the timer draws its texture
+// rectangle over its content size (which becomes the timer's), in the sprite's colour, opacity, flips and
+// blend times the timer's own colour and opacity.
 class ProgressTimer : public Node {
 public:
     enum class Type { RADIAL, BAR };
 
-    static ProgressTimer* create(Node* sprite);
-    bool init(Node* sprite);
-    ~ProgressTimer() override;
+    static ProgressTimer* create(Sprite* sprite);
+    bool init(Sprite* sprite);
 
-    Node* getSprite() const { return sprite_; }
-    void setSprite(Node* sprite);  // retained
+    Sprite* getSprite() const { return sprite_.get(); }
+    void setSprite(Sprite* sprite);  // retained
 
     void setType(Type type) { type_ = type; }
     Type getType() const { return type_; }
@@ -44,7 +45,13 @@ private:
     std::vector<Vec2> radialOutline() const;
     std::vector<Vec2> barOutline() const;
 
-    Node* sprite_ = nullptr;
+    // The sprite's texture rectangle in 0..1 texture coordinates (y down), flips applied.
+    struct TextureEdges {
+        float left, top, right, bottom;
+    };
+    TextureEdges textureEdges() const;
+
+    RefPtr<Sprite> sprite_;
     Type type_ = Type::RADIAL;
     float percentage_ = 0;
     Vec2 midpoint_{0.5f, 0.5f};

@@ -2,11 +2,18 @@
 
 #include <algorithm>
 
+#include "platform/base/FileExtension.h"
 #include "platform/base/Log.h"
 #include "platform/scene/DrawHelpers.h"
 #include "platform/store/FileUtils.h"
 
 namespace engine {
+namespace {
+bool extensionMatches(const std::string& name, RenderTexture::ImageFormat format) {
+    if (format == RenderTexture::ImageFormat::PNG) return hasFileExtension(name, ".png");
+    return hasFileExtension(name, ".jpg") || hasFileExtension(name, ".jpeg");
+}
+}  // namespace
 
 RenderTexture::Painter& RenderTexture::painter() {
     static Painter installed;
@@ -26,7 +33,10 @@ bool RenderTexture::init(int width, int height, PixelFormat /*format: RGBA8888 i
         log("render texture: refused size %dx%d", width, height);
         return false;
     }
-    pixels_ = std::make_shared<PixelBuffer>(width, height);
+    std::vector<std::uint8_t> transparent(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    pixels_ = Image::create();
+    pixels_->initWithRawData(transparent.data(), transparent.size(), width, height);
+    texture_ = Texture::create(pixels_.get());
     setContentSize(Size(static_cast<float>(width), static_cast<float>(height)));
     return true;
 }
@@ -43,13 +53,14 @@ void RenderTexture::beginWithClear(float r, float g, float b, float a) {
 
 void RenderTexture::clear(float r, float g, float b, float a) {
     const Color4B color(Color4F(r, g, b, a));
-    for (size_t i = 0; i < pixels_->rgba.size(); i += 4) {
-        pixels_->rgba[i] = color.r;
-        pixels_->rgba[i + 1] = color.g;
-        pixels_->rgba[i + 2] = color.b;
-        pixels_->rgba[i + 3] = color.a;
+    std::uint8_t* data = pixels_->getData();
+    for (size_t i = 0; i < pixels_->getDataLen(); i += 4) {
+        data[i] = color.r;
+        data[i + 1] = color.g;
+        data[i + 2] = color.b;
+        data[i + 3] = color.a;
     }
-    changed();
+    textureStale_ = true;
 }
 
 void RenderTexture::visit(Node* node) {
@@ -61,45 +72,47 @@ void RenderTexture::visit(Node* node) {
     visited_.emplace_back(node);
     if (Painter& paint = painter()) {
         paint(*node, *pixels_);
-        changed();
+        textureStale_ = true;
     }
 }
 
 void RenderTexture::end() { drawing_ = false; }
 
-PixelBuffer RenderTexture::newImage(bool flipped) const {
-    PixelBuffer image(pixels_->width, pixels_->height);
-    image.rgba = pixels_->rgba;
+Texture* RenderTexture::getTexture() {
+    if (textureStale_) {
+        texture_->updateWithImage(pixels_.get());
+        textureStale_ = false;
+    }
+    return texture_.get();
+}
+
+RefPtr<Image> RenderTexture::newImage(bool flipped) const {
+    const int width = pixels_->getWidth(), height = pixels_->getHeight();
+    std::vector<std::uint8_t> rgba(pixels_->getData(), pixels_->getData() + pixels_->getDataLen());
     if (!flipped) {
-        const size_t row = static_cast<size_t>(image.width) * 4;
-        for (int top = 0, bottom = image.height - 1; top < bottom; ++top, --bottom) {
-            std::swap_ranges(image.rgba.begin() + static_cast<long>(top * row),
-                             image.rgba.begin() + static_cast<long>((top + 1) * row),
-                             image.rgba.begin() + static_cast<long>(bottom * row));
+        const size_t row = static_cast<size_t>(width) * 4;
+        auto rowStart = [&](size_t y) { return rgba.begin() + static_cast<std::ptrdiff_t>(y * row); };
+        for (size_t top = 0, bottom = static_cast<size_t>(height) - 1; top < bottom; ++top, --bottom) {
+            std::swap_ranges(rowStart(top), rowStart(top + 1), rowStart(bottom));
         }
     }
+    RefPtr<Image> image = Image::create();
+    image->initWithRawData(rgba.data(), rgba.size(), width, height);
     return image;
 }
 
-bool RenderTexture::saveToFile(const std::string& fileName, ImageFileFormat format, bool withAlpha) const {
-    if (!FileUtils::isSafeResourceName(fileName)) {
+bool RenderTexture::saveToFile(const std::string& fileName, ImageFormat format, bool withAlpha) const {
+    if (!FileUtils::isSafeResourceName(fileName) || !extensionMatches(fileName, format)) {
         log("render texture: refused file name \"%s\"", fileName.c_str());
         return false;
     }
-    std::vector<std::uint8_t> bytes = encodeImage(*pixels_, format, withAlpha);
-    std::string path = FileUtils::getInstance().getWritablePath() + fileName;
-    if (bytes.empty() || !FileUtils::writeDataToFile(bytes, path)) {
-        log("render texture: cannot save %s", path.c_str());
-        return false;
-    }
-    return true;
+    return pixels_->saveToFile(FileUtils::getInstance().getWritablePath() + fileName, !withAlpha);
 }
 
 void RenderTexture::draw(Canvas& canvas, const AffineTransform& transform) {
     const Size& size = getContentSize();
-    // Conversion point: the pixels reach the renderer as a texture once textures exist.
     drawQuad(canvas, transform, Rect(0, 0, size.width, size.height), Rect(0, 0, 1, 1),
-             modulate(Color4B::WHITE, *this), nullptr, BlendFunc::ALPHA_NON_PREMULTIPLIED);
+             modulate(Color4B::WHITE, *this), getTexture(), BlendFunc::ALPHA_NON_PREMULTIPLIED);
 }
 
 }  // namespace engine

@@ -1,18 +1,17 @@
 #pragma once
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/base/Ref.h"
-#include "platform/media/ImageEncoder.h"
-#include "platform/media/PixelBuffer.h"
+#include "platform/media/Image.h"
+#include "platform/media/Texture.h"
 #include "platform/scene/Node.h"
 
 namespace engine {
 
 // An offscreen picture nodes can be drawn into: begin() (or beginWithClear), visit(node) for each node,
-// end(). A node is drawn where its own transform puts it, with the texture's bottom-left corner at the
+// end(). A node is drawn where its own transform puts it, with the picture's bottom-left corner at the
 // origin of the node's parent space (as node.visit(canvas, identity) places it); units are pixels.
 //
 // The drawing itself is the renderer's: it installs a painter. Without one, visits are only recorded and
@@ -21,9 +20,10 @@ namespace engine {
 class RenderTexture : public Node {
 public:
     enum class PixelFormat { RGBA8888 };
+    enum class ImageFormat { PNG, JPEG };
     static constexpr int MAX_SIDE = 8192;
-    // Draws `node`'s subtree over the pixels (row 0 at the top, straight alpha).
-    using Painter = std::function<void(Node& node, PixelBuffer& pixels)>;
+    // Draws `node`'s subtree over the image's pixels (row 0 at the top, straight alpha).
+    using Painter = std::function<void(Node& node, Image& pixels)>;
 
     static void setPainter(Painter painter);
     static bool hasPainter();
@@ -44,13 +44,15 @@ public:
     // The nodes visited since the last begin.
     const std::vector<RefPtr<Node>>& getVisitedNodes() const { return visited_; }
 
-    std::shared_ptr<const PixelBuffer> getPixels() const { return pixels_; }
+    // The pixels as a texture: the same one throughout, with a new version after each change.
+    Texture* getTexture();
     // A copy of the pixels. Flipped (the default) is the right way up, as image files are; unflipped is
     // bottom row first, as a graphics card reads them back.
-    PixelBuffer newImage(bool flipped = true) const;
-    // Writes the pixels into the writable folder under `fileName` (a plain relative name). False, with a
-    // log line, when the name is refused or the file cannot be encoded or written.
-    bool saveToFile(const std::string& fileName, ImageFileFormat format = ImageFileFormat::PNG, bool withAlpha = true) const;
+    RefPtr<Image> newImage(bool flipped = true) const;
+    // Writes the pixels into the writable folder under `fileName`, a plain relative name whose extension
+    // matches the format (".png"; ".jpg" or ".jpeg"). False, with a log line, when the name is refused or
+    // the file cannot be encoded or written.
+    bool saveToFile(const std::string& fileName, ImageFormat format = ImageFormat::PNG, bool withAlpha = true) const;
 
     void draw(Canvas& canvas, const AffineTransform& transform) override;
 
@@ -58,9 +60,10 @@ public:
 
 private:
     static Painter& painter();
-    void changed() { pixels_->version++; }
 
-    std::shared_ptr<PixelBuffer> pixels_;
+    RefPtr<Image> pixels_;
+    RefPtr<Texture> texture_;
+    bool textureStale_ = false;
     bool drawing_ = false;
     std::vector<RefPtr<Node>> visited_;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/scene/ProgressTimer.h"
+#include "platform/scene/Sprite.h"
 #include "tests/platform/actions/ActionFixture.h"
 
 using namespace engine;
@@ -9,9 +10,7 @@ namespace {
 class ProgressActionsTest : public ActionTest {
 protected:
     ProgressTimer* addTimer(float percentage) {
-        Node* picture = Node::create();
-        picture->setContentSize(Size(10, 10));
-        ProgressTimer* timer = ProgressTimer::create(picture);
+        ProgressTimer* timer = ProgressTimer::create(Sprite::create());
         timer->setPercentage(percentage);
         scene_->addChild(timer);
         return timer;

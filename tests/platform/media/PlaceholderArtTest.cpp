@@ -25,7 +25,15 @@ std::vector<std::string> inkMask(const Image& image, Color4B ink, int width, int
     return rows;
 }
 
-TEST(BitmapFont, DrawsUprightGlyphsOneAdvanceApartClippedToTheImage) {
+// The images are autoreleased; nothing steps frames here, so the pool is drained by hand.
+class PoolDrained : public ::testing::Test {
+protected:
+    void TearDown() override { AutoreleasePool::getInstance().drain(); }
+};
+using BitmapFontTest = PoolDrained;
+using PlaceholderArtTest = PoolDrained;
+
+TEST_F(BitmapFontTest, DrawsUprightGlyphsOneAdvanceApartClippedToTheImage) {
     RefPtr<Image> image(mediatest::flatImage(13, 8, Color4B::BLACK));
     BitmapFont::drawText(*image, 0, 0, "L7", Color4B::WHITE);
     BitmapFont::drawText(*image, 12, 1, "L", Color4B::WHITE);  // only its left column fits
@@ -44,7 +52,7 @@ TEST(BitmapFont, DrawsUprightGlyphsOneAdvanceApartClippedToTheImage) {
     EXPECT_EQ(BitmapFont::glyph(static_cast<char>(0xC3)), BitmapFont::glyph('?'));
 }
 
-TEST(PlaceholderArt, ColourComesFromTheNameAndTheNameIsWrittenOnIt) {
+TEST_F(PlaceholderArtTest, ColourComesFromTheNameAndTheNameIsWrittenOnIt) {
     const std::string name = "res/ui-icons/icon_frame.png";
     RefPtr<Image> first(PlaceholderArt::createImage(name));
     RefPtr<Image> again(PlaceholderArt::createImage(name));
@@ -76,7 +84,7 @@ TEST(PlaceholderArt, ColourComesFromTheNameAndTheNameIsWrittenOnIt) {
     EXPECT_EQ(innerInk(*blank), 0);
 }
 
-TEST(PlaceholderArt, ANameTooLongForTheSquareShowsItsEnd) {
+TEST_F(PlaceholderArtTest, ANameTooLongForTheSquareShowsItsEnd) {
     const std::string tail(70, 'x');
     const std::string longName = "a/very/long/folder/path/that/cannot/fit/" + tail;
     RefPtr<Image> whole(PlaceholderArt::createImage(longName));

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "tests/platform/media/SkeletonTestSupport.h"
 
 using namespace engine;
-using skeletontest::RecordingCanvas;
+using engine::testing::RecordingCanvas;
 using skeletontest::SkeletonTest;
 
 namespace {
@@ -122,28 +124,36 @@ TEST_F(SkeletonTest, DrawEmitsThePoseAsTrianglesWithTheNodesOpacityAndColour) {
     EXPECT_TRUE(canvas.calls.empty());
 }
 
-TEST_F(SkeletonTest, DrawFollowsTheAnimationAndShowsImageRegionsFlat) {
+TEST_F(SkeletonTest, DrawFollowsTheAnimationAndShowsImageRegionsTextured) {
     SkeletonAnimation* node = walker();
     RecordingCanvas canvas;
     node->visit(canvas, AffineTransform::IDENTITY);
-    ASSERT_EQ(canvas.calls.size(), 1u);  // every slot blends alike: one batch
-    // The six attachments: two legs (4), the body and head outlines, the ear (3), the eye (4).
-    const size_t setupVertices = canvas.calls[0].vertices.size();
-    const Color4B eyeColor(30, 30, 30, 255);  // the region's flat colour: no image is drawn
-    // The eye's height on screen, from its vertices.
-    auto eyeHeight = [&] {
-        float low = 1e9f, high = -1e9f;
-        int count = 0;
-        for (const Vertex& v : canvas.calls[0].vertices) {
-            if (v.color != eyeColor) continue;
-            ++count;
-            low = std::min(low, v.position.y);
-            high = std::max(high, v.position.y);
+    // The five shapes go out untextured in one batch, the eye with the atlas's texture in another.
+    ASSERT_EQ(canvas.calls.size(), 2u);
+    EXPECT_EQ(canvas.calls[0].texture, nullptr);
+    const Texture* image = TextureCache::getInstance().getTextureForKey("walker.png");
+    ASSERT_NE(image, nullptr);
+    EXPECT_FALSE(image->isPlaceholder());
+    EXPECT_EQ(canvas.calls[1].texture, image);
+    const size_t setupVertices = canvas.calls[0].vertices.size() + canvas.calls[1].vertices.size();
+
+    // The eye: its region of the 16×8 image, untinted, as tall as the region.
+    auto expectEye = [&](const std::vector<Vec2>& uvs, float low, float high) {
+        ASSERT_EQ(canvas.calls.size(), 2u);
+        const auto& eye = canvas.calls[1];
+        ASSERT_EQ(eye.vertices.size(), uvs.size());
+        float bottom = 1e9f, top = -1e9f;
+        for (size_t i = 0; i < uvs.size(); ++i) {
+            EXPECT_EQ(eye.vertices[i].texCoord, uvs[i]) << i;
+            EXPECT_EQ(eye.vertices[i].color, Color4B::WHITE);
+            bottom = std::min(bottom, eye.vertices[i].position.y);
+            top = std::max(top, eye.vertices[i].position.y);
         }
-        EXPECT_EQ(count, 4);
-        return high - low;
+        EXPECT_GT(top - bottom, low);
+        EXPECT_LT(top - bottom, high);
     };
-    EXPECT_NEAR(eyeHeight(), 8, 1e-3f);
+    // Corners bottom-left, bottom-right, top-right, top-left; texture rows run down.
+    expectEye({{0, 1}, {0.5f, 1}, {0.5f, 0}, {0, 0}}, 8 - 1e-3f, 8 + 1e-3f);  // "eye_open": [0, 0, 8, 8]
 
     // "hurt" tints the body's slot towards red and lowers its alpha: (200,150,90) × (255,80,80,200).
     node->setAnimation(0, "hurt", false);
@@ -159,6 +169,102 @@ TEST_F(SkeletonTest, DrawFollowsTheAnimationAndShowsImageRegionsFlat) {
     node->update(1.85f);
     canvas.calls.clear();
     node->visit(canvas, AffineTransform::IDENTITY);
-    EXPECT_EQ(canvas.calls[0].vertices.size(), setupVertices);
-    EXPECT_LT(eyeHeight(), 3);  // the 8×2 region, turned a little with the head
+    ASSERT_EQ(canvas.calls.size(), 2u);
+    EXPECT_EQ(canvas.calls[0].vertices.size() + canvas.calls[1].vertices.size(), setupVertices);
+    // "eye_closed": [8, 0, 8, 2], 2 high but turned a little with the head.
+    expectEye({{0.5f, 0.25f}, {1, 0.25f}, {1, 0}, {0.5f, 0}}, 1.9f, 3);
+}
+
+// Back to front: two images of one texture, a flat box, an image whose rect runs past the image's corner, and
+// an additive image. The 32×16 image "parts.png" holds the regions.
+TEST_F(SkeletonTest, ImagePiecesBatchByTextureAndBlend) {
+    addPng("parts.png", 32, 16);
+    addAsset("parts.atlas", R"({"image": "parts.png", "regions": {
+      "middle": {"rect": [8, 4, 16, 8]}, "whole": {"rect": [0, 0, 32, 16]}, "edge": {"rect": [24, 8, 16, 16]}}})");
+    addAsset("parts.json.txt", R"({
+      "bones": [{"name": "root"}],
+      "slots": [
+        {"name": "a", "bone": "root", "attachment": "a", "color": [255, 255, 255, 128],
+         "attachments": {"a": {"type": "image", "region": "middle", "color": [255, 128, 0]}}},
+        {"name": "b", "bone": "root", "attachment": "b", "attachments": {"b": {"type": "image", "region": "whole"}}},
+        {"name": "box", "bone": "root", "attachment": "box",
+         "attachments": {"box": {"type": "rectangle", "width": 4, "height": 4}}},
+        {"name": "c", "bone": "root", "attachment": "c", "attachments": {"c": {"type": "image", "region": "edge"}}},
+        {"name": "glow", "bone": "root", "attachment": "glow", "blend": "additive",
+         "attachments": {"glow": {"type": "image", "region": "middle"}}}
+      ]
+    })");
+    storetest::LogCapture log;
+    SkeletonAnimation* node = SkeletonAnimation::createWithJsonFile("parts.json.txt", "parts.atlas");
+    EXPECT_TRUE(log.lines.empty());
+    RecordingCanvas canvas;
+    node->visit(canvas, AffineTransform::IDENTITY);
+    const Texture* parts = TextureCache::getInstance().getTextureForKey("parts.png");
+    ASSERT_NE(parts, nullptr);
+
+    const std::vector<Vec2> middle = {{0.25f, 0.75f}, {0.75f, 0.75f}, {0.75f, 0.25f}, {0.25f, 0.25f}};
+    const std::vector<Vec2> whole = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    const std::vector<Vec2> edge = {{0.75f, 1}, {1, 1}, {1, 0.5f}, {0.75f, 0.5f}};  // cut to the image
+    const std::vector<Vec2> none(4, Vec2::ZERO);
+    struct Expected {
+        const Texture* texture;
+        BlendFunc blend;
+        std::vector<std::vector<Vec2>> quads;
+    };
+    const Expected expected[] = {
+        {parts, BlendFunc::ALPHA_NON_PREMULTIPLIED, {middle, whole}},
+        {nullptr, BlendFunc::ALPHA_NON_PREMULTIPLIED, {none}},
+        {parts, BlendFunc::ALPHA_NON_PREMULTIPLIED, {edge}},
+        {parts, BlendFunc::ADDITIVE, {middle}},
+    };
+    ASSERT_EQ(canvas.calls.size(), std::size(expected));
+    for (size_t c = 0; c < std::size(expected); ++c) {
+        SCOPED_TRACE("call " + std::to_string(c));
+        const auto& call = canvas.calls[c];
+        EXPECT_EQ(call.texture, expected[c].texture);
+        EXPECT_EQ(call.blend, expected[c].blend);
+        std::vector<Vec2> uvs, wanted;
+        for (const Vertex& v : call.vertices) uvs.push_back(v.texCoord);
+        for (const auto& quad : expected[c].quads) wanted.insert(wanted.end(), quad.begin(), quad.end());
+        EXPECT_EQ(uvs, wanted);
+        // Each quad's two triangles index its own corners.
+        ASSERT_EQ(call.indices.size(), 6 * expected[c].quads.size());
+        for (size_t i = 0; i < call.indices.size(); ++i) EXPECT_EQ(static_cast<size_t>(call.indices[i]) / 4, i / 6);
+    }
+    // An image's colour and its slot's tint the texture.
+    EXPECT_EQ(canvas.calls[0].vertices[0].color, Color4B(255, 128, 0, 128));
+    EXPECT_EQ(canvas.calls[0].vertices[4].color, Color4B::WHITE);
+}
+
+TEST_F(SkeletonTest, AMissingAtlasImageShowsThePlaceholderOverEveryRegion) {
+    addAsset("lost.atlas", R"({"image": "art/lost.png", "regions": {
+      "eye_open": {"rect": [0, 0, 8, 8]}, "eye_closed": {"rect": [8, 0, 8, 2]}}})");
+    storetest::LogCapture log;
+    SkeletonAnimation* node = SkeletonAnimation::createWithJsonFile("walker.json.txt", "lost.atlas");
+    EXPECT_FALSE(node->isEmpty());
+    ASSERT_EQ(log.lines.size(), 1u);  // the texture cache's line
+    EXPECT_NE(log.lines[0].find("\"art/lost.png\""), std::string::npos) << log.lines[0];
+    // Sizes come from the atlas, not the image.
+    EXPECT_EQ(node->getBoundingBox(), walker()->getBoundingBox());
+
+    RecordingCanvas canvas;
+    node->visit(canvas, AffineTransform::IDENTITY);
+    ASSERT_EQ(canvas.calls.size(), 2u);
+    const Texture* placeholder = canvas.calls[1].texture;
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_TRUE(placeholder->isPlaceholder());
+    EXPECT_EQ(placeholder, TextureCache::getInstance().getTextureForKey("art/lost.png"));
+    const std::vector<Vec2> whole = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    ASSERT_EQ(canvas.calls[1].vertices.size(), whole.size());
+    for (size_t i = 0; i < whole.size(); ++i) {
+        EXPECT_EQ(canvas.calls[1].vertices[i].texCoord, whole[i]);
+        EXPECT_EQ(canvas.calls[1].vertices[i].color, Color4B::WHITE);  // tinted as the image would be
+    }
+
+    // Another skeleton of that atlas shares the placeholder without another line.
+    RecordingCanvas again;
+    SkeletonAnimation::createWithJsonFile("walker.json.txt", "lost.atlas")->visit(again, AffineTransform::IDENTITY);
+    EXPECT_EQ(log.lines.size(), 1u);
+    ASSERT_EQ(again.calls.size(), 2u);
+    EXPECT_EQ(again.calls[1].texture, placeholder);
 }

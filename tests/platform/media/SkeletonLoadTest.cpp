@@ -6,7 +6,7 @@
 
 using namespace engine;
 using skeletontest::kFixtures;
-using skeletontest::RecordingCanvas;
+using engine::testing::RecordingCanvas;
 using skeletontest::SkeletonTest;
 using storetest::LogCapture;
 using storetest::readBytes;
@@ -165,20 +165,21 @@ TEST_F(SkeletonTest, UnusableSkeletonFilesGiveAnEmptyNodeAndOneLogLine) {
 
 TEST_F(SkeletonTest, AtlasProblemsLeaveImagesAsFlatShapes) {
     addAsset("unsafe.atlas", R"({"image": "../walker.png", "regions": {}})");
-    addAsset("other.atlas", R"({"image": "other.png", "regions": {"eye_open": {"rect": [0, 0, 4, 4]}}})");
+    addAsset("other.atlas", R"({"image": "walker.png", "regions": {"eye_open": {"rect": [0, 0, 4, 4]}}})");
     addAsset("wrong.atlas", R"({"image": "walker.png", "regions": {"eye_open": {"rect": [0, 0, 4]}}})");
     struct Case {
         const char* atlas;
         const char* logged;  // "" = no line
         float eyeWidth;      // the open eye's width: the region's when found, else 0
+        bool textured;       // the open eye draws its region of the image (else flat, like the shapes)
     };
     const Case cases[] = {
-        {"walker.atlas", "", 8},
-        {"", "", 0},  // no atlas named: nothing to complain about
-        {"absent.atlas", "cannot read atlas \"absent.atlas\"", 0},
-        {"unsafe.atlas", "atlas \"unsafe.atlas\" is not valid: image: not a resource name", 0},
-        {"wrong.atlas", "regions.eye_open.rect: expected [x, y, width, height]", 0},
-        {"other.atlas", "uses region \"eye_closed\", which atlas \"other.atlas\" lacks", 4},
+        {"walker.atlas", "", 8, true},
+        {"", "", 0, false},  // no atlas named: nothing to complain about
+        {"absent.atlas", "cannot read atlas \"absent.atlas\"", 0, false},
+        {"unsafe.atlas", "atlas \"unsafe.atlas\" is not valid: image: not a resource name", 0, false},
+        {"wrong.atlas", "regions.eye_open.rect: expected [x, y, width, height]", 0, false},
+        {"other.atlas", "uses region \"eye_closed\", which atlas \"other.atlas\" lacks", 4, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.atlas);
@@ -194,6 +195,10 @@ TEST_F(SkeletonTest, AtlasProblemsLeaveImagesAsFlatShapes) {
         const SkeletonData& data = node->getSkeletonData();
         const SlotData& eye = data.slots[static_cast<size_t>(data.findSlot("eye"))];
         EXPECT_EQ(eye.attachments[static_cast<size_t>(eye.attachment)].width, c.eyeWidth);
+        RecordingCanvas canvas;
+        node->visit(canvas, AffineTransform::IDENTITY);
+        ASSERT_EQ(canvas.calls.size(), c.textured ? 2u : 1u);
+        EXPECT_EQ(canvas.calls.back().texture != nullptr, c.textured);
     }
 }
 

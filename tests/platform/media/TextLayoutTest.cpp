@@ -80,7 +80,8 @@ TEST_F(TextLayoutTest, WrappingKeepsEveryLineWithinTheWidth) {
 TEST_F(TextLayoutTest, WordsMoveWholeAndLeadingSpacesStay) {
     TextBox box;
     box.maxLineWidth = static_cast<float>(layoutText("alpha beta", dejavu(), {}).width + 2);
-    EXPECT_EQ(lineTexts(layoutText("alpha beta gamma", dejavu(), box)), (std::vector<std::string>{"alpha beta", "gamma"}));
+    EXPECT_EQ(lineTexts(layoutText("alpha beta gamma", dejavu(), box)),
+              (std::vector<std::string>{"alpha beta", "gamma"}));
     EXPECT_EQ(lineTexts(layoutText("  alpha", dejavu(), box)), (std::vector<std::string>{"  alpha"}));
 }
 
@@ -127,21 +128,20 @@ TEST_F(TextLayoutTest, TheOutlineWidensEverySideAndDrawsInItsColour) {
     EXPECT_EQ(b.height, a.height + 8);
     EXPECT_EQ(b.lines[0].x, 4);
 
-    PixelBuffer pixels = rasterizeText(b, outlined);
-    ASSERT_EQ(pixels.width, b.width);
+    RefPtr<Image> pixels = rasterizeText(b, outlined);
+    ASSERT_EQ(pixels->getWidth(), b.width);
+    ASSERT_EQ(pixels->getHeight(), b.height);
     int blue = 0, white = 0;
-    for (int y = 0; y < pixels.height; ++y) {
-        for (int x = 0; x < pixels.width; ++x) {
-            const std::uint8_t* p = pixels.pixel(x, y);
-            if (p[3] < 250) continue;
-            if (p[2] > 200 && p[0] < 50) ++blue;
-            if (p[0] > 250 && p[1] > 250) ++white;
-        }
+    for (size_t i = 0; i < pixels->getDataLen(); i += 4) {
+        const std::uint8_t* p = pixels->getData() + i;
+        if (p[3] < 250) continue;
+        if (p[2] > 200 && p[0] < 50) ++blue;
+        if (p[0] > 250 && p[1] > 250) ++white;
     }
     EXPECT_GT(blue, 0);
     EXPECT_GT(white, 0);
-    texttest::InkSpan ink = texttest::inkColumns(pixels);
-    texttest::InkSpan plainInk = texttest::inkColumns(rasterizeText(a, plain));
+    texttest::InkSpan ink = texttest::inkColumns(*pixels);
+    texttest::InkSpan plainInk = texttest::inkColumns(*rasterizeText(a, plain));
     EXPECT_GT(ink.last - ink.first, plainInk.last - plainInk.first);
 }
 
@@ -154,5 +154,5 @@ TEST_F(TextLayoutTest, WithoutAnyFontTheTextHasNoLines) {
     TextLayout none = layoutText("Hello", missing, {});
     EXPECT_TRUE(none.lines.empty());
     EXPECT_EQ(none.width, 0);
-    EXPECT_TRUE(rasterizeText(none, missing).empty());
+    EXPECT_TRUE(rasterizeText(none, missing)->isEmpty());
 }

@@ -5,7 +5,8 @@
 #include <string>
 
 #include "platform/media/FontCache.h"
-#include "platform/media/PixelBuffer.h"
+#include "platform/media/Image.h"
+#include "platform/media/Texture.h"
 #include "platform/store/FileUtils.h"
 #include "tests/platform/EngineFixture.h"
 #include "tests/platform/store/StoreTestSupport.h"
@@ -45,17 +46,23 @@ struct InkSpan {
     int last = -1;
 };
 
-inline InkSpan inkColumns(const engine::PixelBuffer& bitmap, int rowFrom = 0, int rowTo = -1) {
-    if (rowTo < 0) rowTo = bitmap.height - 1;
-    InkSpan span{bitmap.width, -1};
+inline InkSpan inkColumns(const std::uint8_t* rgba, int width, int height, int rowFrom = 0, int rowTo = -1) {
+    if (rowTo < 0 || rowTo >= height) rowTo = height - 1;
+    InkSpan span{width, -1};
     for (int y = rowFrom; y <= rowTo; ++y) {
-        for (int x = 0; x < bitmap.width; ++x) {
-            if (bitmap.pixel(x, y)[3] == 0) continue;
+        for (int x = 0; x < width; ++x) {
+            if (rgba[(static_cast<size_t>(y) * width + x) * 4 + 3] == 0) continue;
             span.first = std::min(span.first, x);
             span.last = std::max(span.last, x);
         }
     }
     return span;
+}
+inline InkSpan inkColumns(const engine::Image& image, int rowFrom = 0, int rowTo = -1) {
+    return inkColumns(image.getData(), image.getWidth(), image.getHeight(), rowFrom, rowTo);
+}
+inline InkSpan inkColumns(const engine::Texture& texture, int rowFrom = 0, int rowTo = -1) {
+    return inkColumns(texture.getData(), texture.getPixelsWide(), texture.getPixelsHigh(), rowFrom, rowTo);
 }
 
 }  // namespace texttest

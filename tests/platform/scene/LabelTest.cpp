@@ -2,7 +2,8 @@
 
 #include "platform/scene/Label.h"
 #include "tests/platform/media/TextTestSupport.h"
-#include "tests/platform/scene/RecordingCanvas.h"
+#include "tests/platform/RecordingCanvas.h"
+#include "tests/platform/scene/TriangleArea.h"
 
 using namespace engine;
 using texttest::TextTest;
@@ -63,8 +64,7 @@ TEST_F(LabelTest, AlignmentShiftsTheShorterLine) {
         Label* label = Label::createWithTTF("a much wider line\nab", "DejaVuSans.ttf", 25);
         label->setHorizontalAlignment(alignment);
         const TextLine& second = label->getTextLayout().lines.at(1);
-        auto bitmap = label->getTextBitmap();
-        return texttest::inkColumns(*bitmap, second.y, std::min(bitmap->height - 1, second.y + 20));
+        return texttest::inkColumns(*label->getTexture(), second.y, second.y + 20);
     };
     texttest::InkSpan left = secondLineInk(TextHAlignment::LEFT);
     texttest::InkSpan centre = secondLineInk(TextHAlignment::CENTER);
@@ -114,44 +114,49 @@ TEST_F(LabelTest, KoreanAndJapaneseTextMeasureWithTheCjkFallback) {
         EXPECT_GT(label->getContentSize().width, 50);
         EXPECT_GT(label->getContentSize().height, 20);
         EXPECT_EQ(label->getTextLayout().face.path, NOTO);
-        auto bitmap = label->getTextBitmap();
-        EXPECT_LE(texttest::inkColumns(*bitmap).first, texttest::inkColumns(*bitmap).last);  // glyphs, not blanks
+        texttest::InkSpan ink = texttest::inkColumns(*label->getTexture());
+        EXPECT_LE(ink.first, ink.last);  // glyphs, not blanks
     }
 }
 
 TEST_F(LabelTest, TheOutlineWidensTheBitmapByItsWidthOnEachSide) {
     Label* label = Label::createWithTTF("Hi", "DejaVuSans.ttf", 40);
-    auto plain = label->getTextBitmap();
+    const int plainWidth = label->getTexture()->getPixelsWide(), plainHeight = label->getTexture()->getPixelsHigh();
     label->enableOutline(Color4B::BLACK, 8);
-    auto outlined = label->getTextBitmap();
-    EXPECT_EQ(outlined->width, plain->width + 16);
-    EXPECT_EQ(outlined->height, plain->height + 16);
-    EXPECT_EQ(label->getContentSize(), Size(static_cast<float>(outlined->width), static_cast<float>(outlined->height)));
+    Texture* outlined = label->getTexture();
+    EXPECT_EQ(outlined->getPixelsWide(), plainWidth + 16);
+    EXPECT_EQ(outlined->getPixelsHigh(), plainHeight + 16);
+    EXPECT_EQ(label->getContentSize(), outlined->getContentSize());
     for (int unset : {-1, 0}) {
         label->enableOutline(Color4B::BLACK, unset);
         EXPECT_EQ(label->getOutlineSize(), 1);
-        EXPECT_EQ(label->getTextBitmap()->width, plain->width + 2);
+        EXPECT_EQ(label->getTexture()->getPixelsWide(), plainWidth + 2);
     }
     label->disableOutline();
-    EXPECT_EQ(label->getTextBitmap()->width, plain->width);
+    EXPECT_EQ(label->getTexture()->getPixelsWide(), plainWidth);
 }
 
 TEST_F(LabelTest, PixelsAreRebuiltOnlyAfterAChangeThatShowsInThem) {
     Label* label = Label::createWithTTF("Hello", "DejaVuSans.ttf", 25);
-    auto first = label->getTextBitmap();
-    EXPECT_EQ(label->getTextBitmap(), first);
+    Texture* texture = label->getTexture();
+    ASSERT_NE(texture, nullptr);
+    const auto first = texture->getVersion();
+    EXPECT_EQ(label->getTexture()->getVersion(), first);
     label->setColor(Color3B::RED);
     label->setOpacity(100);
     label->setString("Hello");
     label->setPosition(10, 10);
-    EXPECT_EQ(label->getTextBitmap(), first);
+    EXPECT_EQ(label->getTexture()->getVersion(), first);
 
     label->setTextColor(Color4B(0, 255, 0, 255));
-    auto recoloured = label->getTextBitmap();
-    EXPECT_NE(recoloured, first);
-    EXPECT_GT(recoloured->version, first->version);
+    EXPECT_EQ(label->getTexture(), texture);  // the same texture, new pixels
+    const auto recoloured = texture->getVersion();
+    EXPECT_GT(recoloured, first);
     label->setString("World");
-    EXPECT_NE(label->getTextBitmap(), recoloured);
+    label->setTextColor(Color4B(0, 0, 255, 255));  // two changes, one redraw when asked
+    EXPECT_EQ(label->getTexture()->getVersion(), recoloured + 1);
+    label->setString("");
+    EXPECT_EQ(label->getTexture(), nullptr);
 }
 
 TEST_F(LabelTest, DrawsOneQuadOfItsContentSizeTintedByTheNode) {
@@ -163,31 +168,33 @@ TEST_F(LabelTest, DrawsOneQuadOfItsContentSizeTintedByTheNode) {
     label->setScale(2);
     scene->addChild(label);
 
-    scenetest::RecordingCanvas canvas;
+    engine::testing::RecordingCanvas canvas;
     scene->visit(canvas, AffineTransform::IDENTITY);
-    ASSERT_EQ(canvas.batches.size(), 1u);
-    const auto& quad = canvas.batches[0];
-    EXPECT_EQ(quad.triangleCount(), 2u);
+    ASSERT_EQ(canvas.calls.size(), 1u);
+    const auto& quad = canvas.calls[0];
+    EXPECT_EQ(quad.texture, label->getTexture());
+    EXPECT_EQ(scenetest::triangleCount(quad), 2u);
     Size size = label->getContentSize();
-    EXPECT_NEAR(quad.area(), size.width * size.height * 4, 1);
+    EXPECT_NEAR(scenetest::triangleArea(quad), size.width * size.height * 4, 1);
     EXPECT_EQ(quad.vertices[0].color, Color4B(255, 128, 0, 128));
     EXPECT_EQ(quad.vertices[0].position, Vec2(100 - size.width, 100 - size.height));  // anchored at the middle
     EXPECT_EQ(quad.vertices[0].texCoord, Vec2(0, 1));  // bottom-left samples the last row
 
     // The text's own colour is in the pixels.
-    auto bitmap = label->getTextBitmap();
+    const Texture* texture = label->getTexture();
     int green = 0, other = 0;
-    for (size_t i = 0; i < bitmap->rgba.size(); i += 4) {
-        if (bitmap->rgba[i + 3] == 0) continue;
-        (bitmap->rgba[i] == 0 && bitmap->rgba[i + 1] == 255 && bitmap->rgba[i + 2] == 0 ? green : other)++;
+    for (size_t i = 0; i < texture->getDataLen(); i += 4) {
+        const std::uint8_t* p = texture->getData() + i;
+        if (p[3] == 0) continue;
+        (p[0] == 0 && p[1] == 255 && p[2] == 0 ? green : other)++;
     }
     EXPECT_GT(green, 0);
     EXPECT_EQ(other, 0);
 
     label->setString("");
-    canvas.batches.clear();
+    canvas.calls.clear();
     scene->visit(canvas, AffineTransform::IDENTITY);
-    EXPECT_TRUE(canvas.batches.empty());
+    EXPECT_TRUE(canvas.calls.empty());
 }
 
 TEST_F(LabelTest, FontSettingsSwitchBetweenFileAndSystemFonts) {

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "platform/media/Texture.h"
 #include "platform/scene/ProgressTimer.h"
+#include "platform/scene/Sprite.h"
 #include "tests/platform/EngineFixture.h"
-#include "tests/platform/scene/RecordingCanvas.h"
+#include "tests/platform/media/MediaTestSupport.h"
+#include "tests/platform/RecordingCanvas.h"
+#include "tests/platform/scene/TriangleArea.h"
 
 using namespace engine;
 using engine::testing::EngineTest;
@@ -10,38 +14,39 @@ using engine::testing::EngineTest;
 namespace {
 constexpr float W = 100, H = 60;
 
-// A timer over a 100 × 60 picture with its bottom-left corner at the world origin.
+// A timer over a 100 × 60 sprite (the right half of the top half of a 200 × 120 texture), its bottom-left
+// corner at the world origin.
 class ProgressTimerTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Node* picture = Node::create();
-        picture->setContentSize(Size(W, H));
-        timer = ProgressTimer::create(picture);
+        texture = Texture::create(mediatest::flatImage(200, 120, Color4B::WHITE));
+        timer = ProgressTimer::create(Sprite::createWithTexture(texture, Rect(100, 0, W, H)));
         timer->setAnchorPoint(Vec2::ZERO);
         scene->addChild(timer);
     }
 
-    scenetest::RecordingCanvas draw() {
-        scenetest::RecordingCanvas canvas;
+    engine::testing::RecordingCanvas draw() {
+        engine::testing::RecordingCanvas canvas;
         scene->visit(canvas, AffineTransform::IDENTITY);
         return canvas;
     }
     float coverage() {
         auto canvas = draw();
-        return canvas.batches.empty() ? 0 : canvas.batches[0].area() / (W * H);
+        return canvas.calls.empty() ? 0 : scenetest::triangleArea(canvas.calls[0]) / (W * H);
     }
     // The bounding box of what is drawn.
     Rect drawnBounds() {
         auto canvas = draw();
         float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
-        for (const Vertex& v : canvas.batches.at(0).vertices) {
+        for (const Vertex& v : canvas.calls.at(0).vertices) {
             minX = std::min(minX, v.position.x), maxX = std::max(maxX, v.position.x);
             minY = std::min(minY, v.position.y), maxY = std::max(maxY, v.position.y);
         }
         return Rect(minX, minY, maxX - minX, maxY - minY);
     }
 
+    Texture* texture = nullptr;
     ProgressTimer* timer = nullptr;
 };
 
@@ -64,7 +69,7 @@ TEST_F(ProgressTimerTest, RadialCoversItsShareOfThePicture) {
         EXPECT_NEAR(coverage(), c.coverage, 1e-4) << c.percentage;
     }
     timer->setPercentage(0);
-    EXPECT_TRUE(draw().batches.empty());
+    EXPECT_TRUE(draw().calls.empty());
 }
 
 TEST_F(ProgressTimerTest, RadialSweepsClockwiseFromTwelveOClockOrBackWhenReversed) {
@@ -125,20 +130,28 @@ TEST_F(ProgressTimerTest, PercentageAndSettingsAreClamped) {
     EXPECT_EQ(timer->getBarChangeRate(), Vec2(0, 1));
 }
 
-TEST_F(ProgressTimerTest, DrawsInTheSpritesColourTimesItsOwnWithMatchingTextureCoordinates) {
+TEST_F(ProgressTimerTest, DrawsTheSpritesRectangleInItsColourTimesTheTimers) {
     timer->getSprite()->setColor(Color3B(128, 128, 128));
     timer->setOpacity(200);
     timer->setPercentage(100);
     auto canvas = draw();
-    ASSERT_EQ(canvas.batches.size(), 1u);
-    for (const Vertex& v : canvas.batches[0].vertices) {
+    ASSERT_EQ(canvas.calls.size(), 1u);
+    EXPECT_EQ(canvas.calls[0].texture, texture);
+    for (const Vertex& v : canvas.calls[0].vertices) {
         EXPECT_EQ(v.color, Color4B(128, 128, 128, 200));
-        EXPECT_NEAR(v.texCoord.x, v.position.x / W, 1e-5);
-        EXPECT_NEAR(v.texCoord.y, 1 - v.position.y / H, 1e-5);  // down the stored image
+        EXPECT_NEAR(v.texCoord.x, 0.5f + v.position.x / W / 2, 1e-5);
+        EXPECT_NEAR(v.texCoord.y, (1 - v.position.y / H) / 2, 1e-5);  // down the stored image
+    }
+    timer->getSprite()->setFlippedX(true);
+    timer->getSprite()->setFlippedY(true);
+    auto flipped = draw();
+    for (const Vertex& v : flipped.calls.at(0).vertices) {
+        EXPECT_NEAR(v.texCoord.x, 1 - v.position.x / W / 2, 1e-5);
+        EXPECT_NEAR(v.texCoord.y, v.position.y / H / 2, 1e-5);
     }
     ProgressTimer* empty = ProgressTimer::create(nullptr);
     empty->setPercentage(100);
-    scenetest::RecordingCanvas none;
+    engine::testing::RecordingCanvas none;
     empty->visit(none, AffineTransform::IDENTITY);
-    EXPECT_TRUE(none.batches.empty());
+    EXPECT_TRUE(none.calls.empty());
 }
