@@ -1,16 +1,12 @@
 #pragma once
 #include <string>
 
-namespace engine {
-class Node;
-}
+#include "platform/ui/Widget.h"
 
 namespace engine::ui {
 
-// Where a picture comes from: an image file or a frame of a loaded sprite-frame list.
-enum class ImageSource { FILE, FRAME };
-
-// Shows a picture on a node that has one (a sprite). False, doing nothing, for other nodes.
-bool showNodeImage(Node* node, const std::string& name, ImageSource source);
+// Shows a picture on a node that has one: a sprite, an image view, a button (its normal image). False,
+// doing nothing, for other nodes.
+bool showNodeImage(Node* node, const std::string& name, TextureResType type);
 
 }  // namespace engine::ui

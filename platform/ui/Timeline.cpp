@@ -49,9 +49,9 @@ bool applyTimelineValue(Node* node, TimelineProperty property, const TimelineVal
             node->setOpacity(static_cast<std::uint8_t>(std::lround(std::clamp(std::get<float>(value), 0.0f, 255.0f))));
             break;
         case TimelineProperty::Visible: node->setVisible(std::get<bool>(value)); break;
-        case TimelineProperty::Image: return showNodeImage(node, std::get<std::string>(value), ImageSource::FILE);
+        case TimelineProperty::Image: return showNodeImage(node, std::get<std::string>(value), TextureResType::LOCAL);
         case TimelineProperty::SpriteFrame:
-            return showNodeImage(node, std::get<std::string>(value), ImageSource::FRAME);
+            return showNodeImage(node, std::get<std::string>(value), TextureResType::PLIST);
     }
     return true;
 }

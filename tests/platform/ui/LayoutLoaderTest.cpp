@@ -11,7 +11,10 @@
 #include "platform/base/Ref.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/FindByPath.h"
 #include "platform/ui/LayoutLoader.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/TimelineAction.h"
 #include "tests/platform/ui/LayoutTestSupport.h"
 
@@ -279,8 +282,15 @@ TEST_F(LayoutLoading, TheDocumentedExampleIsTheFixtureAndLoads) {
     Node* frame = root->getChildByName("frame");
     EXPECT_EQ(frame->getTag(), 7);
     EXPECT_EQ(frame->getPosition(), Vec2(300, 200));  // 50 % of the root
-    EXPECT_EQ(frame->getChildByName("btnOk")->getPosition(), Vec2(480, 20));
-    EXPECT_EQ(frame->getChildByName("btnCancel")->getPosition(), Vec2(20, 20));
+    auto* ok = ui::findByPath<ui::Button>(root, "frame/btnOk");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->getTitleText(), "OK");
+    EXPECT_EQ(ok->getContentSize(), Size(120, 60));
+    EXPECT_EQ(ok->getPosition(), Vec2(480, 20));  // its anchor is its bottom-right corner
+    auto* cancel = ui::findByPath<ui::Button>(root, "frame/btnCancel");
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->getBoundingBox().origin, Vec2(20, 20));
+    EXPECT_EQ(ui::findByPath<ui::Text>(root, "frame/lblTitle")->getString(), "Reset the skills?");
     Node* badge = frame->getChildByName("badge");
     EXPECT_EQ(frame->getChildren().front(), badge);  // z −1
 

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/media/FontCache.h"
 #include "platform/media/SpriteFrameCache.h"
 #include "platform/media/TextureCache.h"
 #include "platform/store/FileUtils.h"
@@ -31,6 +32,7 @@ protected:
     static void resetCaches() {
         engine::TextureCache::destroyInstance();
         engine::SpriteFrameCache::destroyInstance();
+        engine::FontCache::destroyInstance();
     }
 
     // Makes the temp folder the resource root, with these files in it.
