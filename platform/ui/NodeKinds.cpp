@@ -9,14 +9,13 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
-#include "platform/ui/LayoutFields.h"
 #include "platform/ui/LoadingBar.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextBMFont.h"
 #include "platform/ui/TextField.h"
-#include "platform/ui/WidgetKinds.h"
+#include "platform/ui/KindReaders.h"
 
 namespace engine::ui {
 namespace {
@@ -27,18 +26,6 @@ Node* make() {
 }
 
 void noProperties(Node* /*node*/, LayoutFields& /*fields*/) {}
-
-// The picture sets the size: a sprite is as big as its image or frame.
-void readSprite(Node* node, LayoutFields& fields) {
-    auto* sprite = static_cast<Sprite*>(node);
-    std::optional<std::string> image = fields.string("image");
-    std::optional<std::string> frame = fields.string("frame");
-    if (image && frame) fields.report("frame", "is not read when \"image\" is given");
-    if (image) sprite->setTexture(*image);
-    else if (frame) sprite->setSpriteFrame(*frame);
-    if (auto flipped = fields.boolean("flipX")) sprite->setFlippedX(*flipped);
-    if (auto flipped = fields.boolean("flipY")) sprite->setFlippedY(*flipped);
-}
 
 const auto kKinds = std::to_array<NodeKind>({
     {"Node", make<Node>, noProperties},

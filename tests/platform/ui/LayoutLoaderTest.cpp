@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -10,7 +11,9 @@
 
 #include "platform/base/Ref.h"
 #include "platform/scene/Layer.h"
+#include "platform/media/Texture.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FindByPath.h"
 #include "platform/ui/LayoutLoader.h"
@@ -256,6 +259,25 @@ TEST_F(LayoutLoading, AMisspeltTopLevelMemberIsReported) {
     EXPECT_NE(LayoutLoader::createNode("top.csb"), nullptr);
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].find(R"("timline" is not a top-level member)"), std::string::npos) << log.lines[0];
+}
+
+TEST_F(LayoutLoading, NamesInTheFileStayInsideTheResourceRoot) {
+    // The root is a folder inside the temp folder, which holds a layout next to it.
+    std::ofstream(temp.file("outside.csb")) << R"({"root": {"name": "outside"}})";
+    std::filesystem::create_directory(temp.file("res"));
+    std::ofstream(temp.file("res/escape.csb")) << R"({"root": {"children": [
+        {"type": "File", "name": "nested", "file": "../outside.csb"},
+        {"type": "Sprite", "name": "picture", "image": "/etc/hostname"}]}})";
+    FileUtils::getInstance().setResourceRoot(temp.file("res"));
+    Node* root = LayoutLoader::createNode("escape.csb");
+    ASSERT_NE(root, nullptr);
+    Node* nested = root->getChildByName("nested");
+    ASSERT_NE(nested, nullptr);
+    EXPECT_EQ(nested->getChildrenCount(), 0u);  // a plain node, not the outside file's root
+    EXPECT_EQ(linesWith(R"(layout "../outside.csb": refused)"), 1u);
+    auto* picture = dynamic_cast<Sprite*>(root->getChildByName("picture"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->getTexture()->isPlaceholder());
 }
 
 std::string readWhole(const std::string& path) {

@@ -33,8 +33,7 @@ protected:
 TEST_F(SpriteKind, ShowsAnImageFileOrAFrameAtItsSize) {
     useFiles({{"sprites.csb", R"({"root": {"children": [
         {"type": "Sprite", "name": "leaf", "image": "leaf.png", "size": [99, 99], "flipX": true, "position": [3, 4]},
-        {"type": "Sprite", "name": "star", "frame": "star0.png", "flipY": true},
-        {"type": "Sprite", "name": "both", "image": "stone.png", "frame": "star0.png"}]}})"}});
+        {"type": "Sprite", "name": "star", "source": "frame", "image": "star0.png", "flipY": true}]}})"}});
     Node* root = LayoutLoader::createNode("sprites.csb");
     ASSERT_NE(root, nullptr);
 
@@ -52,11 +51,7 @@ TEST_F(SpriteKind, ShowsAnImageFileOrAFrameAtItsSize) {
     EXPECT_EQ(star->getSpriteFrame(), SpriteFrameCache::getInstance().getSpriteFrameByName("star0.png"));
     EXPECT_EQ(star->getContentSize(), Size(16, 12));
     EXPECT_TRUE(star->isFlippedY());
-
-    auto* both = ui::findByPath<Sprite>(root, "both");
-    EXPECT_EQ(both->getTexture(), texture("stone.png"));
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_NE(log.lines[0].find(R"(both: "frame" is not read when "image" is given)"), std::string::npos);
+    EXPECT_TRUE(log.lines.empty());
 }
 
 TEST_F(SpriteKind, AMissingImageGivesThePlaceholder) {
@@ -72,7 +67,7 @@ TEST_F(SpriteKind, AMissingImageGivesThePlaceholder) {
 TEST_F(SpriteKind, ATimelineChangesPicturesOnItsKeys) {
     useFiles({{"swap.csb", R"({"root": {"children": [
             {"type": "Sprite", "name": "s", "image": "leaf.png"},
-            {"type": "Sprite", "name": "t", "frame": "star0.png"}, {"name": "plain"}]},
+            {"type": "Sprite", "name": "t", "source": "frame", "image": "star0.png"}, {"name": "plain"}]},
         "timeline": {"tracks": [
             {"node": "s", "property": "image", "keys": [{"frame": 0, "value": "leaf.png"}, {"frame": 10, "value": "stone.png"}]},
             {"node": "t", "property": "spriteFrame", "keys": [{"frame": 0, "value": "star0.png"}, {"frame": 15, "value": "star1.png"}]},

@@ -1,11 +1,13 @@
-#include "platform/ui/WidgetKinds.h"
+#include "platform/ui/KindReaders.h"
 
+#include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/LayoutFields.h"
 #include "platform/ui/LoadingBar.h"
+#include "platform/ui/NodeImage.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -23,7 +25,7 @@ void readWidget(Widget* widget, LayoutFields& fields) {
     if (auto enabled = fields.boolean("enabled")) widget->setEnabled(*enabled);
 }
 
-// Where the widget's picture names come from: image files (default) or sprite frames.
+// Where the node's picture names come from: image files (default) or sprite frames.
 TextureResType readSource(LayoutFields& fields) {
     return fields.choice<TextureResType>("source", {{"file", TextureResType::LOCAL}, {"frame", TextureResType::PLIST}})
         .value_or(TextureResType::LOCAL);
@@ -37,6 +39,15 @@ void readScale9(W* widget, LayoutFields& fields) {
 }
 
 }  // namespace
+
+// The picture sets the size: a sprite is as big as its image or frame.
+void readSprite(Node* node, LayoutFields& fields) {
+    auto* sprite = static_cast<Sprite*>(node);
+    TextureResType source = readSource(fields);
+    if (auto name = fields.string("image")) showNodeImage(sprite, *name, source);
+    if (auto flipped = fields.boolean("flipX")) sprite->setFlippedX(*flipped);
+    if (auto flipped = fields.boolean("flipY")) sprite->setFlippedY(*flipped);
+}
 
 void readImageView(Node* node, LayoutFields& fields) {
     auto* image = static_cast<ImageView*>(node);

@@ -8,7 +8,8 @@ namespace engine::ui {
 
 class LayoutFields;
 
-// The widget kinds' own members (docs/layout-format.md), each read after the node's common members.
+// The node kinds' own members (docs/layout-format.md), each read after the node's common members.
+void readSprite(Node* node, LayoutFields& fields);
 void readImageView(Node* node, LayoutFields& fields);
 void readButton(Node* node, LayoutFields& fields);
 void readText(Node* node, LayoutFields& fields);
