@@ -4,12 +4,13 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <memory>
 #include <mutex>
 
+#include "platform/base/FileExtension.h"
 #include "platform/base/Log.h"
+#include "platform/media/ImageHeader.h"
 #include "platform/store/FileUtils.h"
 
 namespace engine {
@@ -31,11 +32,6 @@ struct RWopsDeleter {
 using RWopsPtr = std::unique_ptr<SDL_RWops, RWopsDeleter>;
 
 std::string sdlError() { return printable(SDL_GetError()); }
-
-bool hasPngSignature(const std::uint8_t* data, size_t size) {
-    static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    return size >= sizeof kSignature && std::memcmp(data, kSignature, sizeof kSignature) == 0;
-}
 
 bool sourceHasAlpha(SDL_Surface* surface) {
     if (surface->format->Amask != 0 || SDL_HasColorKey(surface)) return true;
@@ -122,13 +118,6 @@ std::vector<std::uint8_t> encode(const Image& image, Format format, bool asRGB) 
     return std::move(sink.bytes);
 }
 
-bool endsWith(const std::string& text, const char* suffix) {
-    size_t n = std::strlen(suffix);
-    if (text.size() < n) return false;
-    return std::equal(text.end() - static_cast<std::ptrdiff_t>(n), text.end(), suffix,
-                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
-}
-
 }  // namespace
 
 Image* Image::create() { return createAndInit<Image>(); }
@@ -138,24 +127,22 @@ bool Image::decode(const std::uint8_t* data, size_t size, std::string& problem) 
         problem = "no data";
         return false;
     }
+    ImageHeader header;
+    if (!ImageHeader::read(data, size, header, problem)) return false;
+    if (header.width <= 0 || header.height <= 0 || header.width > MAX_SIDE || header.height > MAX_SIDE) {
+        problem = "a size of " + std::to_string(header.width) + "x" + std::to_string(header.height) + " pixels";
+        return false;
+    }
     initCodecs();
     // Only the two formats the game ships: the other decoders stay out of reach of outside bytes.
     RWopsPtr in(SDL_RWFromConstMem(data, static_cast<int>(std::min<size_t>(size, INT32_MAX))));
-    SurfacePtr source;
-    if (in && IMG_isPNG(in.get())) {
-        source.reset(IMG_LoadPNG_RW(in.get()));
-    } else if (in && IMG_isJPG(in.get())) {
-        source.reset(IMG_LoadJPG_RW(in.get()));
-    } else {
-        problem = "not a PNG or JPEG image";
-        return false;
-    }
+    const bool png = header.format == ImageHeader::Format::PNG;
+    SurfacePtr source(!in ? nullptr : png ? IMG_LoadPNG_RW(in.get()) : IMG_LoadJPG_RW(in.get()));
     if (!source || source->w <= 0 || source->h <= 0) {
         problem = sdlError();
         return false;
     }
 
-    const bool png = hasPngSignature(data, size);
     const int width = source->w, height = source->h;
     std::vector<std::uint8_t> pixels(static_cast<size_t>(width) * height * BYTES_PER_PIXEL);
     bool alpha = sourceHasAlpha(source.get());
@@ -246,9 +233,9 @@ std::vector<std::uint8_t> Image::encodePNG(bool asRGB) const { return encode(*th
 
 bool Image::saveToFile(const std::string& fullPath, bool asRGB) const {
     std::vector<std::uint8_t> bytes;
-    if (endsWith(fullPath, ".png")) {
+    if (hasFileExtension(fullPath, ".png")) {
         bytes = encode(*this, Format::PNG, asRGB);
-    } else if (endsWith(fullPath, ".jpg") || endsWith(fullPath, ".jpeg")) {
+    } else if (hasFileExtension(fullPath, ".jpg") || hasFileExtension(fullPath, ".jpeg")) {
         bytes = encode(*this, Format::JPEG, true);
     } else {
         log("images: cannot save %s (the name must end in .png, .jpg or .jpeg)", printable(fullPath).c_str());

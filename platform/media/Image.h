@@ -14,6 +14,8 @@ namespace engine {
 class Image : public Ref {
 public:
     static constexpr int BYTES_PER_PIXEL = 4;
+    // Larger images are refused before decoding (a few bytes can declare gigabytes of pixels).
+    static constexpr int MAX_SIDE = 8192;
 
     // An empty image; fill it with one of the init calls.
     static Image* create();

@@ -3,28 +3,36 @@
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
 
-#include <cmath>
+#include <algorithm>
 #include <optional>
-#include <utility>
 
 #include "platform/base/Log.h"
+#include "platform/media/JsonFields.h"
 
 namespace engine {
 namespace {
 
-// A member that must be a finite number; nullopt when absent or bad. The first bad or missing required member
-// is named in `bad`.
-std::optional<float> number(const rapidjson::Value& object, const char* key, bool required, const char*& bad) {
-    auto it = object.FindMember(key);
-    if (it == object.MemberEnd()) {
-        if (required && !bad) bad = key;
-        return std::nullopt;
+// The parser recurses once per level; a frame list needs three.
+constexpr int kMaxDepth = 32;
+
+// The deepest nesting of arrays and objects, strings skipped.
+int nestingDepth(std::string_view json) {
+    int depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (char c : json) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
     }
-    if (!it->value.IsNumber() || !std::isfinite(it->value.GetDouble())) {
-        if (!bad) bad = key;
-        return std::nullopt;
-    }
-    return static_cast<float>(it->value.GetDouble());
+    return deepest;
 }
 
 }  // namespace
@@ -32,6 +40,10 @@ std::optional<float> number(const rapidjson::Value& object, const char* key, boo
 bool SpriteFrameList::parse(std::string_view json, const std::string& listName, SpriteFrameList& out) {
     const std::string shownList = printable(listName);
     rapidjson::Document document;
+    if (nestingDepth(json) > kMaxDepth) {
+        log("frames: %s is nested too deeply", shownList.c_str());
+        return false;
+    }
     document.Parse(json.data(), json.size());
     if (document.HasParseError()) {
         log("frames: %s is not JSON (%s at byte %zu)", shownList.c_str(), rapidjson::GetParseError_En(document.GetParseError()),
@@ -43,40 +55,35 @@ bool SpriteFrameList::parse(std::string_view json, const std::string& listName, 
         return false;
     }
     SpriteFrameList list;
-    if (auto texture = document.FindMember("texture"); texture != document.MemberEnd()) {
-        if (!texture->value.IsString()) {
-            log("frames: %s: \"texture\" is not a string", shownList.c_str());
-            return false;
-        }
-        list.texture.assign(texture->value.GetString(), texture->value.GetStringLength());
+    try {
+        list.texture = json::getString(document, "texture", "", "");
+    } catch (const json::FieldError& e) {
+        log("frames: %s: %s", shownList.c_str(), e.what());
+        return false;
     }
-    for (const auto& member : document["frames"].GetObject()) {
+    // By index: RapidJSON's iterator comparisons are ambiguous to C++20's rewritten operators.
+    const rapidjson::Value& entries = document["frames"];
+    for (rapidjson::SizeType i = 0; i < entries.MemberCount(); ++i) {
+        const auto& member = entries.MemberBegin()[i];
         Entry entry;
         entry.name.assign(member.name.GetString(), member.name.GetStringLength());
-        const std::string shownFrame = printable(entry.name);
-        if (!member.value.IsObject()) {
-            log("frames: %s: frame \"%s\" is not an object, left out", shownList.c_str(), shownFrame.c_str());
+        const std::string where = "frame \"" + printable(entry.name) + "\"";
+        try {
+            const rapidjson::Value& frame = json::asObject(member.value, where);
+            // A size: required without a fallback, never negative.
+            auto size = [&](const char* key, std::optional<float> fallback = std::nullopt) {
+                float value = fallback ? json::getFloat(frame, key, where, *fallback)
+                                       : json::asFloat(json::require(frame, key, where), json::memberPath(where, key));
+                if (value < 0) json::fail(json::memberPath(where, key), "negative");
+                return value;
+            };
+            entry.rect = Rect(size("x"), size("y"), size("w"), size("h"));
+            entry.offset = Vec2(json::getFloat(frame, "offsetX", where, 0), json::getFloat(frame, "offsetY", where, 0));
+            entry.originalSize = Size(size("sourceW", entry.rect.size.width), size("sourceH", entry.rect.size.height));
+        } catch (const json::FieldError& e) {
+            log("frames: %s: %s, left out", shownList.c_str(), e.what());
             continue;
         }
-        const rapidjson::Value& frame = member.value;
-        const char* bad = nullptr;
-        auto x = number(frame, "x", true, bad), y = number(frame, "y", true, bad);
-        auto w = number(frame, "w", true, bad), h = number(frame, "h", true, bad);
-        auto offsetX = number(frame, "offsetX", false, bad), offsetY = number(frame, "offsetY", false, bad);
-        auto sourceW = number(frame, "sourceW", false, bad), sourceH = number(frame, "sourceH", false, bad);
-        const std::pair<std::optional<float>, const char*> sizes[] = {
-            {x, "x"}, {y, "y"}, {w, "w"}, {h, "h"}, {sourceW, "sourceW"}, {sourceH, "sourceH"}};
-        for (const auto& [value, key] : sizes) {
-            if (!bad && value && *value < 0) bad = key;
-        }
-        if (bad) {
-            log("frames: %s: frame \"%s\" left out (\"%s\" is missing, not a number or negative)", shownList.c_str(),
-                shownFrame.c_str(), bad);
-            continue;
-        }
-        entry.rect = Rect(*x, *y, *w, *h);
-        entry.offset = Vec2(offsetX.value_or(0), offsetY.value_or(0));
-        entry.originalSize = Size(sourceW.value_or(*w), sourceH.value_or(*h));
         list.frames.push_back(std::move(entry));
     }
     out = std::move(list);

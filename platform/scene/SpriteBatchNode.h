@@ -18,6 +18,7 @@ public:
     // A resource name; a placeholder texture when missing.
     static SpriteBatchNode* create(const std::string& filename, size_t capacity = DEFAULT_CAPACITY);
     static SpriteBatchNode* createWithTexture(Texture* texture, size_t capacity = DEFAULT_CAPACITY);
+    using Node::init;
     bool init(Texture* texture, size_t capacity);
 
     Texture* getTexture() const { return texture_.get(); }

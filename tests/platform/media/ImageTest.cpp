@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -125,6 +126,19 @@ TEST_F(ImageFiles, FailuresLogOnceAndLeaveTheImageAsItWas) {
         png.resize(png.size() - 20);
         return png;
     }();
+    // A chunk that claims more bytes than the file has: libpng would read on past the end for ever.
+    const std::vector<std::uint8_t> overlong = [] {
+        auto png = mediatest::handMadePng(2, 1, 8, 0, {0, 10, 200}, {}, {0, 10});
+        const std::uint8_t type[4] = {'t', 'R', 'N', 'S'};
+        auto at = std::search(png.begin(), png.end(), type, type + 4) - png.begin();
+        png[at - 2] = 0x02;  // length 0x274
+        png[at - 1] = 0x74;
+        return png;
+    }();
+    // Declares 9000 pixels across in a few bytes.
+    const std::vector<std::uint8_t> huge = mediatest::handMadePng(9000, 1, 8, 0, std::vector<std::uint8_t>(9001, 0));
+    // Markers but no frame header before the end.
+    const std::vector<std::uint8_t> headless = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x04, 0x00, 0x00, 0xFF, 0xD9};
     const std::uint8_t zeros[4] = {};
 
     struct Attempt {
@@ -136,6 +150,9 @@ TEST_F(ImageFiles, FailuresLogOnceAndLeaveTheImageAsItWas) {
         {"refused name", image->initWithImageFile("../outside.png")},
         {"missing full path", image->initWithImageFullPath(dir.file("absent.png"))},
         {"truncated bytes", image->initWithImageData(truncated.data(), truncated.size())},
+        {"a chunk past the end", image->initWithImageData(overlong.data(), overlong.size())},
+        {"too wide", image->initWithImageData(huge.data(), huge.size())},
+        {"a JPEG without a frame header", image->initWithImageData(headless.data(), headless.size())},
         {"no bytes", image->initWithImageData(nullptr, 0)},
         {"raw data of the wrong size", image->initWithRawData(zeros, sizeof zeros, 2, 2)},
         {"raw data of no size", image->initWithRawData(zeros, 0, 0, 0)},

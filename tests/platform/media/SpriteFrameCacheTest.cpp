@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "platform/base/Ref.h"
@@ -95,19 +96,20 @@ TEST_F(FrameLists, AMissingFrameGivesAPlaceholderFrameAndOneLogLine) {
 TEST_F(FrameLists, ListsThatCannotBeReadAddNothing) {
     struct Case {
         const char* name;
-        const char* content;  // null: no file
+        std::optional<std::string> content;  // none: no file
     } cases[] = {
-        {"absent.plist", nullptr},
-        {"../outside.plist", nullptr},
+        {"absent.plist", std::nullopt},
+        {"../outside.plist", std::nullopt},
         {"broken.plist", "{ \"frames\": { "},
         {"array.plist", "[1, 2]"},
         {"no-frames.plist", "{ \"texture\": \"a.png\" }"},
         {"frames-array.plist", "{ \"frames\": [] }"},
         {"texture-number.plist", "{ \"texture\": 5, \"frames\": { \"a.png\": { \"x\": 0, \"y\": 0, \"w\": 1, \"h\": 1 } } }"},
+        {"deep.plist", "{ \"frames\": {}, \"deep\": " + std::string(40, '[') + std::string(40, ']') + " }"},
     };
     for (const Case& c : cases) {
         logs.lines.clear();
-        if (c.content) writeText(c.name, c.content);
+        if (c.content) writeText(c.name, *c.content);
         EXPECT_FALSE(frames().addSpriteFramesWithFile(c.name)) << c.name;
         EXPECT_FALSE(frames().isSpriteFramesWithFileLoaded(c.name)) << c.name;
         EXPECT_EQ(logs.lines.size(), 1u) << c.name;
