@@ -9,7 +9,7 @@ namespace NativeInterface {
 #ifdef MQ_ACTIVITY_CLASS_PATH
 inline constexpr const char* kActivityClassPath = MQ_ACTIVITY_CLASS_PATH;
 #else
-inline constexpr const char* kActivityClassPath = "com/marrowquill/game/AppActivity";
+inline constexpr const char* kActivityClassPath = "org/marrowquill/game/AppActivity";
 #endif
 
 // Each operation calls the activity's static method of the same name (postScore and showLeaderboard excepted)
