@@ -1,6 +1,7 @@
 #include "platform/scene/Layer.h"
 
 #include "platform/runtime/Director.h"
+#include "platform/scene/DrawHelpers.h"
 
 namespace engine {
 
@@ -41,6 +42,12 @@ bool LayerColor::initWithColor(const Color4B& color, float width, float height) 
     setOpacity(color.a);
     setContentSize(Size(width, height));
     return true;
+}
+
+void LayerColor::draw(Canvas& canvas, const AffineTransform& transform) {
+    const Size& size = getContentSize();
+    drawQuad(canvas, transform, Rect(0, 0, size.width, size.height), Rect(0, 0, 1, 1), modulate(Color4B::WHITE, *this),
+             nullptr, BlendFunc::ALPHA_NON_PREMULTIPLIED);
 }
 
 }  // namespace engine

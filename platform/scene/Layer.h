@@ -21,6 +21,8 @@ public:
     static LayerColor* create(const Color4B& color, float width, float height);
     bool init() override;
     bool initWithColor(const Color4B& color, float width, float height);
+    // Fills its content rectangle with its displayed colour and opacity.
+    void draw(Canvas& canvas, const AffineTransform& transform) override;
 
     LayerColor() = default;
 };
