@@ -28,7 +28,6 @@ void callVoid(const char* javaName, const JavaArgs& args = {}) {
 }
 
 const std::string& callString(std::string& buffer, const char* javaName, const JavaArgs& args = {}) {
-    buffer.clear();
     buffer = JavaBridge::callStaticStringMethod(kActivityClassPath, javaName, signatureOf(javaName), args);
     return buffer;
 }
