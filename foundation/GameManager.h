@@ -5,18 +5,42 @@
 #include <vector>
 
 #include "platform/base/Geometry.h"
+#include "platform/bridge/AdListener.h"
+#include "platform/scene/Node.h"
 
+// -- game manager core: types the declarations below use --
+class World;
+class IntroScene;
+class LogoSplash;
+namespace engine {
+class Layer;
+class Scene;
+class Sprite;
+}  // namespace engine
+
+// Kinds of rewarded video: what the main scene pays when the video has been watched.
+enum VideoRewardKind : std::int32_t {
+    VIDEO_REWARD_SKILL_RESET = 0,
+    VIDEO_REWARD_GEM = 1,
+    VIDEO_REWARD_RELIC_POINT = 2,
+    VIDEO_REWARD_BLESS_RAIN = 3,
+    VIDEO_REWARD_LIFE = 4,
+};
+// -- end of game manager core types --
+
+// -- interface effects: types the declarations below use --
 namespace engine {
 class FiniteTimeAction;
-class Layer;
-class Node;
 namespace ui {
 class ScrollView;
 }
 }  // namespace engine
+// -- end of interface effects types --
 
-// The process-wide game manager. So far it holds the helpers that need none of its state.
-class GameManager {
+// The process-wide game manager: the world registration, flags the application, intro and main scene share,
+// currencies and stored settings, sounds, rewarded videos and messages from the Java side, and helpers.
+// Main thread only.
+class GameManager : public engine::Node, public engine::AdListener {
 public:
     // Cuts text at every delimiter: n delimiters give n + 1 fields. At "," only, a double-quoted stretch hides
     // the commas inside it (the quotes stay in the field). An empty delimiter gives the whole text as one field.
@@ -29,6 +53,122 @@ public:
 
     // Evaluates an arithmetic expression: -1 for "" or an unexpected failure, 0 for an expression in error.
     static float getValueForFunction(const std::string& expression);
+
+    // -- game manager core, settings, sounds, image and random helpers --
+    // Made on first use and never destroyed.
+    static GameManager* getInstance();
+    // Launch step, once, after the language sheet is loaded: volumes, push reset, achievement goals.
+    void initGameManager();
+    // The main scene registers itself here (null when it goes). What arrived for a world while none was
+    // registered (a finished video, a message) is handed to the new world at once.
+    void setWorld(World* world);
+    World* getWorld() const { return world; }
+    // Saves as going to the background does, then asks the engine to end.
+    void exitGame();
+
+    // Gems ("GemLeft", 30 on a fresh store) and coins ("CoinLeft", 0) flush the store at every write; sums
+    // saturate at the int range. Every other setting waits for the background flush.
+    int getGem() const;
+    void setGem(int gems);
+    void addGem(int delta);
+    // Offer-wall gems from the Java side: only a positive amount is paid (others are logged and ignored).
+    void rewardTapjoy(int gems);
+    int getCoin() const;
+    void setCoin(int coins);
+    void addCoin(int delta);
+    // One gem per 100 coins, a remainder rounded up.
+    static int getGemForCoin(int coins);
+    int getPotionCount() const;
+    void setPotionCount(int count);
+    void setNotificationOn(bool on);
+    bool getNotificationOn() const;
+    // "true" and "false" are stored as a bool, anything else as an int read from its leading digits.
+    void setLoadedData(const std::string& key, const std::string& value);
+
+    // Stored achievement goals ("Achievement_goal%d") and progress ("Achievement_current%d").
+    void initAchievement();
+    void setAchievementGoal(int id, int goal);
+    // Stores min(value, goal); true only on the call that brings the progress up to the goal.
+    bool setAchievement(int id, int value);
+    int getAchievementGoalCount(int id) const;
+    int getAchievementCurrentCount(int id) const;
+    std::string getAchievementId(int id) const;
+    void SendAchievement(const std::string& id, int value, int goal);
+
+    // Rewarded video: counts the request for daily quest 0, remembers the kind and asks the Java side to play.
+    void showVideo(int kind);
+    // The Java side reports the video watched: the music resumes and the world pays, once per request; a
+    // report with no video requested pays nothing.
+    void showVideoDone();
+    // The video did not complete: the music resumes and the request is dropped unpaid.
+    void showVideoFailed();
+    // A message from the Java side, logged and shown by the world.
+    void alertToUser(const std::string& message);
+
+    // The ads plug-in's listener calls (nothing registers the manager as listener in the game).
+    void adViewDidReceiveAd(const std::string& name) override;
+    void adViewDidFailToReceiveAdWithError(const std::string& name, const std::string& message) override;
+    void adViewWillPresentScreen(const std::string& name) override;
+    void adViewDidDismissScreen(const std::string& name) override;
+    void adViewWillDismissScreen(const std::string& name) override;
+    void adViewWillLeaveApplication(const std::string& name) override;
+    void reward(const std::string& name, const std::string& currency, double amount) override;
+
+    // Small helpers the game does not call.
+    static int getIndexOf(const std::vector<int>& values, int value);
+    static int getColleaguePurchasePrice(int count);
+    static int GetUpgradePrice(const engine::Vec2& point);
+    static std::string GetSlotKey(int slot);
+    engine::Layer* getShopLayer() const { return nullptr; }
+    engine::Layer* getTitleLayer() const { return nullptr; }
+    // Two yellow squares turning behind the node's content, `size` wide.
+    void addYellowTurningBackground(engine::Node* node, int size);
+    // Where showShining takes its picture from.
+    enum class ImageKind { LOCAL_FILE, SPRITE_FRAME };
+    // `count` particles rising and fading around `centre`, scattered over `spread` (below 3: nothing).
+    void showShining(engine::Node* parent, int count, const std::string& image, float unused, const engine::Vec2& centre,
+                     int spread, const engine::Color3B& colour, ImageKind kind);
+    // Plays a layout file's timeline on the node (layout timelines are not loaded yet: logged).
+    void runSceneAnimation(engine::Node* node, const std::string& file, bool loop);
+    void onPlayServiceLogin(bool) {}
+    void unscheduleAllNotifications() {}
+    void scheduleLocalNotification() {}
+    void scheduleLocalNotification(const std::string&, const std::string&, int) {}
+    void clickAdsFailed() {}
+    void clickAdsDone() {}
+    void reset() {}
+    void loadGameData() {}
+    void saveGameData() {}
+    void saveCoin() {}
+    void getValueFromCSV(int, int, int) {}
+    void setStageScene(engine::Scene*) {}
+    void googleSignInOrOut(bool signedIn);
+
+    // Sounds: index into the 26-entry table of SoundEffects.h.
+    void playSoundEffect(int index);
+    // Set the field, the audio engine's volume and the stored key, with no clamp and no flush.
+    void setMusicVolumn(float volume);
+    void setSoundVolumn(float volume);
+    // The audio engine's music volume on the settings curve, and its effects volume.
+    float getMusicVolumn() const;
+    float getSoundVolumn() const;
+    void preLoadAllSoundEffect();
+
+    // Image helpers: each returns a new autoreleased sprite.
+    // Channels become (r + g + b) / divisor, low 8 bits; alpha stays. A divisor below 1 counts as 1.
+    engine::Sprite* getGrayScaleImage(const char* file, int divisor);
+    engine::Sprite* getGrayScaleSpriteWithSpriteFrameName(const char* name);
+    // Every pixel that is not fully transparent takes the colour.
+    engine::Sprite* getSpriteShapeSolidColorSprite(const char* file, const engine::Color3B& colour);
+    // Covers the window with tiles of the image behind everything else of the layer.
+    void fillLayerWithTile(engine::Layer* layer, const std::string& file);
+    // Effects 0..3: "blur", "outline", "noise", "edge_detect" of "2d_effects.material#sample".
+    void setSpriteEffect(engine::Sprite* sprite, int effect);
+    // Random helpers: getRandomPointFromRect draws with the C rand (x first); sizes below 1 count as 1.
+    static engine::Color3B getRandomColor();
+    static engine::Vec2 getRandomPointFromRect(const engine::Rect& rect);
+    static double getAngle(const engine::Vec2& a, const engine::Vec2& b);
+    // -- end of game manager core, settings, sounds, image and random helpers --
 
     // -- interface effects (GameManagerEffects.cpp) --
     // Stateless: each call makes its nodes and actions and forgets them. A null node does nothing.
@@ -86,4 +226,28 @@ public:
     // The pop-in of popups and pushed layers: from the node's scale to 1.1, 0.95, then 1.0 (0.3 s).
     static engine::FiniteTimeAction* createPopInAction();
     // -- end of interface effects --
+
+    // -- game manager core fields --
+    IntroScene* introScene = nullptr;
+    LogoSplash* logoSplash = nullptr;
+    bool introActive = false;
+    bool logoActive = false;
+    std::string uuid;
+    std::string appVersion;
+    std::int32_t pendingVideoKind = VIDEO_REWARD_SKILL_RESET;
+    float musicVolume = 0.0f;
+    float soundVolume = 0.0f;
+    bool layoutDirty = true;
+    bool isPortrait = false;
+
+private:
+    GameManager() = default;
+    static GameManager* m_mySingleton;
+    World* world = nullptr;
+    // A video asked for and not yet paid; what waits for a world to be registered.
+    bool videoRequested_ = false;
+    bool videoDoneWaiting_ = false;
+    bool messageWaiting_ = false;
+    std::string waitingMessage_;
+    // -- end of game manager core fields --
 };

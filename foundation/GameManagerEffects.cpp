@@ -1,7 +1,8 @@
 #include <cmath>
-#include <cstdlib>
 
 #include "foundation/GameManager.h"
+#include "foundation/UniformRandom.h"
+#include "foundation/World.h"
 #include "platform/actions/Actions.h"
 #include "platform/base/Log.h"
 #include "platform/media/AnimationCache.h"
@@ -22,14 +23,18 @@ constexpr int kBackdropTag = 7899;
 constexpr int kAnimationTag = 0;
 constexpr int kParticleCount = 20;
 
-// -- stand-ins until the language sheet and the main scene reach this branch --
+// -- stand-ins until the language sheet reaches this branch --
 // The text of a key: the key itself, as for a key missing from the sheet.
 std::string effectText(const char* key) { return key ? key : ""; }
 // A TTF label in the language's font, at the size the label helper makes them.
 Label* makeLocalizedLabel() { return Label::createWithTTF("label", "GodoB.ttf", 60); }
-// The main scene's visible size.
-Size effectVisibleSize() { return Director::getInstance()->getVisibleSize(); }
 // -- end of stand-ins --
+
+// The main scene's visible size; the director's before the scene is registered.
+Size effectVisibleSize() {
+    const World* world = GameManager::getInstance()->getWorld();
+    return world ? world->getVisibleSize() : Director::getInstance()->getVisibleSize();
+}
 
 void setFontSize(Label* label, float size) {
     TTFConfig config = label->getTTFConfig();
@@ -50,9 +55,6 @@ float wobbleRatio(const Node* node, float strength) {
     const float shorter = size.width > size.height ? size.height : size.width;
     return shorter * 0.05f * strength / size.width;
 }
-
-// A non-negative integer of the engine's generator (the C library's).
-int nextRandom() { return std::rand(); }
 
 }  // namespace
 
@@ -160,9 +162,9 @@ void GameManager::showParticleExplosion(Node* parent, const char* imageName, con
         Sprite* sprite = imageSource == 1 ? Sprite::createWithSpriteFrameName(image) : Sprite::create(image);
         parent->addChild(sprite);
         sprite->setPosition(position);
-        const float angle = static_cast<float>(nextRandom() % 360);
-        const float duration = static_cast<float>(nextRandom() % 10) * 0.02f + 0.3f;
-        const float delay = static_cast<float>(nextRandom() % 10) * 0.01f;
+        const float angle = static_cast<float>(uniformRandomInt() % 360);
+        const float duration = static_cast<float>(uniformRandomInt() % 10) * 0.02f + 0.3f;
+        const float delay = static_cast<float>(uniformRandomInt() % 10) * 0.01f;
         sprite->runAction(FadeOut::create(delay + duration));
         const float radians = angle * 3.14f / 180;
         const Vec2 by(static_cast<float>(distance) * std::cos(radians), static_cast<float>(distance) * std::sin(radians));

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "foundation/NativeCallbackTarget.h"
+#include "foundation/GameManager.h"
 #include "platform/base/Log.h"
 #include "platform/bridge/ActivityMethods.h"
 #include "platform/bridge/JavaBridge.h"
@@ -103,23 +103,15 @@ void NativeInterface::cancelAllLocalNotification() { callVoid("cancelAllLocalNot
 void NativeInterface::registerNativeCallbacks() {
     namespace names = engine::native_callbacks;
     JavaBridge::registerNativeMethod(
-        names::kVideoFinished, "()V", [](const JavaArgs&) { NativeCallbackTarget::current().showVideoDone(); },
+        names::kVideoFinished, "()V", [](const JavaArgs&) { GameManager::getInstance()->showVideoDone(); },
         &callbackOwner);
+    // The amount comes unchecked from the peer; the manager pays only a positive one.
     JavaBridge::registerNativeMethod(
         names::kOfferWallReward, "(I)V",
-        [](const JavaArgs& args) {
-            // The amount comes from the peer unchecked: only a grant pays.
-            const std::int32_t amount = args.at(0).asInt();
-            if (amount <= 0) {
-                engine::log("native: offer-wall grant of %d gems ignored", static_cast<int>(amount));
-                return;
-            }
-            NativeCallbackTarget::current().rewardTapjoy(amount);
-        },
-        &callbackOwner);
+        [](const JavaArgs& args) { GameManager::getInstance()->rewardTapjoy(args.at(0).asInt()); }, &callbackOwner);
     JavaBridge::registerNativeMethod(
         names::kAlertToUser, "(Ljava/lang/String;)V",
-        [](const JavaArgs& args) { NativeCallbackTarget::current().alertToUser(args.at(0).asString()); },
+        [](const JavaArgs& args) { GameManager::getInstance()->alertToUser(args.at(0).asString()); },
         &callbackOwner);
     // The play service's state changes nothing in the game.
     JavaBridge::registerNativeMethod(names::kPlayServiceConnected, "(Z)V", [](const JavaArgs&) {}, &callbackOwner);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/GameManager.h"
+#include "foundation/World.h"
 #include "platform/actions/Actions.h"
 #include "platform/media/Animation.h"
 #include "platform/media/AnimationCache.h"
@@ -104,6 +105,25 @@ TEST_F(Effects, ToastsInQuickSuccessionOverlapAndANullParentDoesNothing) {
     advance(1.0f);
     EXPECT_EQ(parent->getChildrenCount(), 0u);
     GameManager::showDisposableMessage("lost", nullptr);
+}
+
+// A main scene whose visible size is not the director's.
+class TallWorld : public World {
+public:
+    static TallWorld* create() { return createAndInit<TallWorld>(); }
+    Size getVisibleSize() const override { return Size(640, 960); }
+};
+
+TEST_F(Effects, TheToastPlacesItselfByTheMainScenesVisibleSize) {
+    RefPtr<TallWorld> world(TallWorld::create());
+    GameManager::getInstance()->setWorld(world.get());
+    GameManager::showDisposableMessage("placed", parent);
+    GameManager::getInstance()->setWorld(nullptr);
+    auto* label = dynamic_cast<Label*>(childAtZ(2002));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->getPosition(), Vec2(320, 320));
+    EXPECT_FLOAT_EQ(label->getMaxLineWidth(), 640);
+    EXPECT_EQ(childAtZ(2001)->getPosition(), Vec2(320, 320));
 }
 
 struct ArrangeCase {

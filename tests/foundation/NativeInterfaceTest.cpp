@@ -5,12 +5,13 @@
 #include <thread>
 #include <vector>
 
-#include "foundation/NativeCallbackTarget.h"
+#include "foundation/GameManager.h"
 #include "foundation/NativeInterface.h"
 #include "platform/bridge/ActivityMethods.h"
 #include "platform/bridge/JavaBridge.h"
 #include "platform/bridge/RecordingJavaSide.h"
-#include "tests/platform/EngineFixture.h"
+#include "tests/foundation/FoundationTestSupport.h"
+#include "tests/foundation/StandInWorld.h"
 
 using namespace engine;
 using NI = NativeInterface::NativeInterface;
@@ -141,92 +142,91 @@ TEST(NativeBridgeWithoutJava, EveryOperationIsSafeWithNoJavaSideAtAll) {
     JavaBridge::reset();
 }
 
-// Records what the callbacks hand to the game, and where.
-class RecordingTarget : public NativeCallbackTarget {
-public:
-    void showVideoDone() override { note("video done"); }
-    void rewardTapjoy(std::int32_t amount) override { note("offer wall " + std::to_string(amount)); }
-    void alertToUser(std::string message) override { note("alert [" + message + "]"); }
-
-    std::vector<std::string> events;
-    bool allInsideStep = true;
-    bool allOnMainThread = true;
-    const bool* insideStep = nullptr;
-    std::thread::id mainThread = std::this_thread::get_id();
-
-private:
-    void note(std::string event) {
-        events.push_back(std::move(event));
-        allInsideStep = allInsideStep && insideStep && *insideStep;
-        allOnMainThread = allOnMainThread && std::this_thread::get_id() == mainThread;
-    }
-};
-
-class NativeCallbacks : public engine::testing::EngineTest {
+// The callbacks as the Java side makes them: from its own thread, delivered on the next frame.
+class NativeCallbacks : public foundationtest::FoundationTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        JavaBridge::reset();
-        target.insideStep = &insideStep;
-        NativeCallbackTarget::set(&target);
+        FoundationTest::SetUp();
+        world = foundationtest::StandInWorld::create();
+        scene->addChild(world);
+        manager()->setWorld(world);
         NI::registerNativeCallbacks();
     }
     void TearDown() override {
         NI::unregisterNativeCallbacks();
-        NativeCallbackTarget::set(nullptr);
-        JavaBridge::reset();
-        EngineTest::TearDown();
+        manager()->setWorld(nullptr);
+        FoundationTest::TearDown();
     }
     void frame() {
         insideStep = true;
         director->step(kFrame);
         insideStep = false;
     }
+    static void fromJavaThread(const std::function<void()>& calls) {
+        std::thread java(calls);
+        java.join();
+    }
 
+    foundationtest::StandInWorld* world = nullptr;
     bool insideStep = false;
-    RecordingTarget target;
 };
 
-TEST_F(NativeCallbacks, CallsFromAnotherThreadReachTheGameOnTheMainThreadInsideTheNextFrame) {
-    std::thread java([] {
+TEST_F(NativeCallbacks, AFinishedVideoAndAMessageReachTheGameOnTheMainThreadInsideTheNextFrame) {
+    RecordingJavaSide java(NativeInterface::kActivityClassPath);
+    manager()->showVideo(VIDEO_REWARD_GEM);
+    ASSERT_EQ(java.calls().count("showUnityAdsVideo"), 1u);
+    bool doneInsideStep = false;
+    std::thread::id doneOn;
+    world->onDone = [&] {
+        doneInsideStep = insideStep;
+        doneOn = std::this_thread::get_id();
+    };
+
+    fromJavaThread([] {
         JavaBridge::callNativeMethod(native_callbacks::kVideoFinished);
-        JavaBridge::callNativeMethod(native_callbacks::kOfferWallReward, {std::int32_t{25}});
         JavaBridge::callNativeMethod(native_callbacks::kAlertToUser, {"Hello, player"});
         JavaBridge::callNativeMethod(native_callbacks::kAlertToUser, {""});
-        JavaBridge::callNativeMethod(native_callbacks::kPlayServiceConnected, {true});
-        JavaBridge::callNativeMethod(native_callbacks::kPlayServiceConnected, {false});
     });
-    java.join();
-    EXPECT_TRUE(target.events.empty());  // nothing runs outside a frame
+    EXPECT_EQ(world->videosDone, 0);  // nothing runs outside a frame
+    EXPECT_TRUE(world->messages.empty());
 
     frame();
-    const std::vector<std::string> expected = {"video done", "offer wall 25", "alert [Hello, player]", "alert []"};
-    EXPECT_EQ(target.events, expected);  // the play-service state changes nothing
-    EXPECT_TRUE(target.allInsideStep);
-    EXPECT_TRUE(target.allOnMainThread);
+    EXPECT_EQ(world->videosDone, 1);
+    EXPECT_TRUE(doneInsideStep);
+    EXPECT_EQ(doneOn, std::this_thread::get_id());
+    EXPECT_EQ(world->messages, (std::vector<std::string>{"Hello, player", ""}));
 }
 
 TEST_F(NativeCallbacks, TheOfferWallPaysOnlyPositiveAmounts) {
-    for (std::int32_t amount : {0, -1, -500, INT32_MIN, 1, INT32_MAX})
-        JavaBridge::callNativeMethod(native_callbacks::kOfferWallReward, {amount});
+    manager()->setGem(100);
+    fromJavaThread([] {
+        for (std::int32_t amount : {0, -1, -500, INT32_MIN, 1, 25})
+            JavaBridge::callNativeMethod(native_callbacks::kOfferWallReward, {amount});
+    });
+    EXPECT_EQ(manager()->getGem(), 100);
     frame();
-    const std::vector<std::string> expected = {"offer wall 1", "offer wall " + std::to_string(INT32_MAX)};
-    EXPECT_EQ(target.events, expected);
+    EXPECT_EQ(manager()->getGem(), 126);
 }
 
-TEST_F(NativeCallbacks, ArgumentsThatDoNotFitTheSignatureAreRefused) {
-    JavaBridge::callNativeMethod(native_callbacks::kOfferWallReward, {"25"});
-    JavaBridge::callNativeMethod(native_callbacks::kAlertToUser, {});
-    JavaBridge::callNativeMethod(native_callbacks::kVideoFinished, {std::int32_t{1}});
+TEST_F(NativeCallbacks, ThePlayServiceStateAndMisfittingArgumentsChangeNothing) {
+    manager()->setGem(40);
+    fromJavaThread([] {
+        JavaBridge::callNativeMethod(native_callbacks::kPlayServiceConnected, {true});
+        JavaBridge::callNativeMethod(native_callbacks::kPlayServiceConnected, {false});
+        JavaBridge::callNativeMethod(native_callbacks::kOfferWallReward, {"25"});
+        JavaBridge::callNativeMethod(native_callbacks::kAlertToUser, {});
+    });
     frame();
-    EXPECT_TRUE(target.events.empty());
+    EXPECT_EQ(manager()->getGem(), 40);
+    EXPECT_TRUE(world->messages.empty());
+    EXPECT_EQ(world->videosDone, 0);
 }
 
 TEST_F(NativeCallbacks, UnregisteredCallbacksNoLongerReachTheGame) {
     NI::unregisterNativeCallbacks();
-    JavaBridge::callNativeMethod(native_callbacks::kVideoFinished);
+    JavaBridge::callNativeMethod(native_callbacks::kAlertToUser, {"lost"});
     frame();
-    EXPECT_TRUE(target.events.empty());
+    EXPECT_TRUE(world->messages.empty());
 }
 
 }  // namespace
