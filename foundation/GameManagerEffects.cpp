@@ -23,23 +23,10 @@ constexpr int kBackdropTag = 7899;
 constexpr int kAnimationTag = 0;
 constexpr int kParticleCount = 20;
 
-// -- stand-ins until the language sheet reaches this branch --
-// The text of a key: the key itself, as for a key missing from the sheet.
-std::string effectText(const char* key) { return key ? key : ""; }
-// A TTF label in the language's font, at the size the label helper makes them.
-Label* makeLocalizedLabel() { return Label::createWithTTF("label", "GodoB.ttf", 60); }
-// -- end of stand-ins --
-
 // The main scene's visible size; the director's before the scene is registered.
 Size effectVisibleSize() {
     const World* world = GameManager::getInstance()->getWorld();
     return world ? world->getVisibleSize() : Director::getInstance()->getVisibleSize();
-}
-
-void setFontSize(Label* label, float size) {
-    TTFConfig config = label->getTTFConfig();
-    config.fontSize = size;
-    label->setTTFConfig(config);
 }
 
 // Rises, waits, fades out and leaves: the toast's life.
@@ -64,13 +51,13 @@ void GameManager::showDisposableMessage(const char* textKey, Node* parent) {
         return;
     }
     const Size visible = effectVisibleSize();
-    Label* label = makeLocalizedLabel();
+    Label* label = GameManager::getLocalizedLabel();
     parent->addChild(label, kToastZOrder);
     label->enableOutline(Color4B::BLACK, 8);
     label->setTextColor(Color4B::WHITE);
     label->setHorizontalAlignment(TextHAlignment::CENTER);
-    setFontSize(label, 40);
-    label->setString(effectText(textKey));
+    GameManager::setFontSize(label, 40);
+    label->setString(GameManager::getText(textKey ? textKey : ""));
     // The parent may sit shifted sideways; the toast stays in the screen's middle.
     label->setPosition(visible.width / 2 - parent->getPositionX(), visible.height / 3);
     label->runAction(toastLife());

@@ -9,6 +9,7 @@
 #include "platform/media/Animation.h"
 #include "platform/media/AnimationCache.h"
 #include "platform/media/SpriteFrame.h"
+#include "platform/runtime/Device.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/Sprite.h"
@@ -105,6 +106,18 @@ TEST_F(Effects, ToastsInQuickSuccessionOverlapAndANullParentDoesNothing) {
     advance(1.0f);
     EXPECT_EQ(parent->getChildrenCount(), 0u);
     GameManager::showDisposableMessage("lost", nullptr);
+}
+
+TEST_F(Effects, TheToastShowsTheKeysTextFromTheLanguageSheet) {
+    const LanguageType device = Device::getLanguage();
+    Device::setLanguage(LanguageType::ENGLISH);
+    GameManager::languageSheet["toast key"] = {{"english", "Line one\\nline two"}};
+    GameManager::showDisposableMessage("toast key", parent);
+    GameManager::languageSheet.clear();
+    Device::setLanguage(device);
+    auto* label = dynamic_cast<Label*>(childAtZ(2002));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->getString(), "Line one\nline two");
 }
 
 // A main scene whose visible size is not the director's.
