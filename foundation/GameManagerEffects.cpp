@@ -154,7 +154,8 @@ void GameManager::showParticleExplosion(Node* parent, const char* imageName, con
         const float delay = static_cast<float>(uniformRandomInt() % 10) * 0.01f;
         sprite->runAction(FadeOut::create(delay + duration));
         const float radians = angle * 3.14f / 180;
-        const Vec2 by(static_cast<float>(distance) * std::cos(radians), static_cast<float>(distance) * std::sin(radians));
+        const float reach = static_cast<float>(distance);
+        const Vec2 by(reach * std::cos(radians), reach * std::sin(radians));
         sprite->runAction(Sequence::create(DelayTime::create(delay), EaseOut::create(MoveBy::create(duration, by), 3),
                                            CallFuncN::create(&GameManager::SpriteMoveDone)));
     }
@@ -193,7 +194,8 @@ void GameManager::animationFadeInDone(Node* /*node*/) {}
 void GameManager::animateFadeOut(Node* node) {
     if (!node) return;
     node->runAction(Sequence::create(ScaleTo::create(0.06f, 0.85f), ScaleTo::create(0.1f, 1.2f),
-                                     ScaleTo::create(0.1f, 0.1f), CallFuncN::create(&GameManager::animationFadeOutDone)));
+                                     ScaleTo::create(0.1f, 0.1f),
+                                     CallFuncN::create(&GameManager::animationFadeOutDone)));
 }
 
 void GameManager::animationFadeOutDone(Node* node) {
