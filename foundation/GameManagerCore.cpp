@@ -1,7 +1,7 @@
 #include <string>
 
 #include "foundation/GameManager.h"
-#include "foundation/JavaCalls.h"
+#include "foundation/NativeInterface.h"
 #include "foundation/World.h"
 #include "platform/base/Log.h"
 #include "platform/bridge/PluginSdk.h"
@@ -28,7 +28,7 @@ void GameManager::initGameManager() {
     setMusicVolumn(musicVolume);
     soundVolume = store.getFloatForKey("SoundVolumn", 1.0f);
     setSoundVolumn(soundVolume);
-    java_calls::resetPushNotification();
+    NativeInterface::NativeInterface::resetPushNotification();
     initAchievement();
 }
 
@@ -60,7 +60,7 @@ void GameManager::showVideo(int kind) {
     }
     pendingVideoKind = kind;
     videoRequested_ = true;
-    java_calls::showUnityAdsVideo();
+    NativeInterface::NativeInterface::showUnityAdsVideo();
 }
 
 void GameManager::showVideoDone() {

@@ -2,8 +2,8 @@
 
 #include <ostream>
 
+#include "foundation/NativeInterface.h"
 #include "host/Numbers.h"
-#include "foundation/JavaCalls.h"
 #include "host/StoreDump.h"
 #include "platform/bridge/DesktopJavaSide.h"
 #include "platform/bridge/PluginSdk.h"
@@ -42,7 +42,7 @@ bool Host::start(std::string& error) {
     pluginSdk_ = std::make_unique<engine::PluginSdk>(writable);
     engine::PluginSdk::install(pluginSdk_.get());
     // Under the activity class the game calls.
-    javaSide_ = std::make_unique<engine::DesktopJavaSide>(java_calls::kActivityClassPath, writable);
+    javaSide_ = std::make_unique<engine::DesktopJavaSide>(NativeInterface::kActivityClassPath, writable);
     // Empty means the system's bundle, which is the client's default: no need to start it for that.
     const std::string caBundle = engine::Settings::shared().getString(engine::setting_keys::kCaBundle);
     if (!caBundle.empty()) engine::network::HttpClient::getInstance()->setSslCaFile(caBundle);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "foundation/GameManager.h"
-#include "foundation/JavaCalls.h"
+#include "foundation/NativeInterface.h"
 #include "foundation/World.h"
 #include "platform/bridge/ActivityMethods.h"
 #include "platform/bridge/DesktopJavaSide.h"
@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(GameManagerVideoTest, RequestCountsTheQuestStoresTheKindAndAsksJava) {
-    engine::RecordingJavaSide java(java_calls::kActivityClassPath);
+    engine::RecordingJavaSide java(NativeInterface::kActivityClassPath);
     manager()->setWorld(world);
     world->setQuestProgress(0, 2);
     manager()->showVideo(VIDEO_REWARD_BLESS_RAIN);
@@ -44,7 +44,7 @@ TEST_F(GameManagerVideoTest, RequestCountsTheQuestStoresTheKindAndAsksJava) {
 }
 
 TEST_F(GameManagerVideoTest, QuestAtItsGoalStaysButTheVideoStillStarts) {
-    engine::RecordingJavaSide java(java_calls::kActivityClassPath);
+    engine::RecordingJavaSide java(NativeInterface::kActivityClassPath);
     manager()->setWorld(world);
     world->setQuestProgress(0, 5);
     manager()->showVideo(VIDEO_REWARD_LIFE);
@@ -54,7 +54,7 @@ TEST_F(GameManagerVideoTest, QuestAtItsGoalStaysButTheVideoStillStarts) {
 }
 
 TEST_F(GameManagerVideoTest, DesktopVideoEndsInTheWorldAndPaysOnce) {
-    engine::DesktopJavaSide java(java_calls::kActivityClassPath, dir.file("writable"));
+    engine::DesktopJavaSide java(NativeInterface::kActivityClassPath, dir.file("writable"));
     routeVideoCallback();
     manager()->setWorld(world);
     manager()->showVideo(VIDEO_REWARD_GEM);
@@ -73,7 +73,7 @@ TEST_F(GameManagerVideoTest, DesktopVideoEndsInTheWorldAndPaysOnce) {
 }
 
 TEST_F(GameManagerVideoTest, RewardWaitsItsDelayAndComesOnce) {
-    engine::RecordingJavaSide java(java_calls::kActivityClassPath);
+    engine::RecordingJavaSide java(NativeInterface::kActivityClassPath);
     manager()->setWorld(world);
     manager()->showVideo(VIDEO_REWARD_GEM);
     manager()->showVideoDone();
@@ -86,7 +86,7 @@ TEST_F(GameManagerVideoTest, RewardWaitsItsDelayAndComesOnce) {
 }
 
 TEST_F(GameManagerVideoTest, ReportWithoutRequestOrAfterFailurePaysNothing) {
-    engine::RecordingJavaSide java(java_calls::kActivityClassPath);
+    engine::RecordingJavaSide java(NativeInterface::kActivityClassPath);
     manager()->setWorld(world);
     manager()->showVideoDone();
     EXPECT_EQ(world->videosDone, 0);
@@ -99,7 +99,7 @@ TEST_F(GameManagerVideoTest, ReportWithoutRequestOrAfterFailurePaysNothing) {
 }
 
 TEST_F(GameManagerVideoTest, MusicResumesBeforeTheWorldHearsOfTheVideo) {
-    engine::RecordingJavaSide java(java_calls::kActivityClassPath);
+    engine::RecordingJavaSide java(NativeInterface::kActivityClassPath);
     addResource("sound/BGM_title.mp3");
     auto& audio = engine::AudioEngine::getInstance();
     audio.playBackgroundMusic("sound/BGM_title.mp3");
@@ -113,7 +113,7 @@ TEST_F(GameManagerVideoTest, MusicResumesBeforeTheWorldHearsOfTheVideo) {
 }
 
 TEST_F(GameManagerVideoTest, AdListenerRewardGoesThroughTheSameGuard) {
-    engine::RecordingJavaSide java(java_calls::kActivityClassPath);
+    engine::RecordingJavaSide java(NativeInterface::kActivityClassPath);
     manager()->setWorld(world);
     manager()->reward("rewarded", "gem", 1);
     EXPECT_EQ(world->videosDone, 0);
@@ -123,7 +123,7 @@ TEST_F(GameManagerVideoTest, AdListenerRewardGoesThroughTheSameGuard) {
 }
 
 TEST_F(GameManagerVideoTest, WithoutAWorldNothingCrashesAndTheWorldGetsWhatWaited) {
-    engine::RecordingJavaSide java(java_calls::kActivityClassPath);
+    engine::RecordingJavaSide java(NativeInterface::kActivityClassPath);
     storetest::LogCapture log;
     ASSERT_EQ(manager()->getWorld(), nullptr);
     manager()->showVideo(VIDEO_REWARD_GEM);
@@ -157,7 +157,7 @@ TEST_F(GameManagerVideoTest, MessagesAreLoggedAsTextAndShownByTheWorld) {
 }
 
 TEST_F(GameManagerVideoTest, AWorldThatGoesAwayTakesItsRegistration) {
-    engine::RecordingJavaSide java(java_calls::kActivityClassPath);
+    engine::RecordingJavaSide java(NativeInterface::kActivityClassPath);
     {
         engine::RefPtr<StandInWorld> shortLived(StandInWorld::create());
         manager()->setWorld(shortLived.get());

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "foundation/JavaCalls.h"
+#include "foundation/NativeInterface.h"
 #include "host/Host.h"
 #include "host/Options.h"
 #include "platform/bridge/JavaBridge.h"
@@ -64,7 +64,7 @@ TEST_F(HostLifecycle, StartLoadsTheSettingsAndInstallsTheDesktopSidesInTheDataFo
         EXPECT_EQ(engine::FileUtils::getInstance().getWritablePath(), dir.path() + "/");
         EXPECT_EQ(engine::Settings::shared().getString("ca_bundle"), dir.file("ca.pem"));
         EXPECT_EQ(engine::network::HttpClient::getInstance()->getSslCaFile(), dir.file("ca.pem"));
-        EXPECT_TRUE(engine::JavaBridge::hasStaticMethod(java_calls::kActivityClassPath, "getHash", kHashSignature));
+        EXPECT_TRUE(engine::JavaBridge::hasStaticMethod(NativeInterface::kActivityClassPath, "getHash", kHashSignature));
         // The installed plug-in SDK keeps its achievements in the data folder.
         engine::PluginSdk& sdk = engine::PluginSdk::get();
         sdk.init("0123456789abcdef0123456789abcdef", "fedcba9876543210", "googleplay", false);
@@ -75,6 +75,6 @@ TEST_F(HostLifecycle, StartLoadsTheSettingsAndInstallsTheDesktopSidesInTheDataFo
         EXPECT_EQ(engine::Clock::now(), kEpoch);
     }  // the host quits as it goes
     EXPECT_EQ(app.events, (std::vector<std::string>{"launch", "background"}));
-    EXPECT_FALSE(engine::JavaBridge::hasStaticMethod(java_calls::kActivityClassPath, "getHash", kHashSignature));
+    EXPECT_FALSE(engine::JavaBridge::hasStaticMethod(NativeInterface::kActivityClassPath, "getHash", kHashSignature));
     EXPECT_FALSE(engine::Director::exists());
 }
