@@ -157,8 +157,9 @@ void HelloWorldScene::applyAnimalEffect(BigNum* value) const {
     forEachId([&](int id, int area) {
         if (!isOwnedArea(area)) return;
         const int s = getAnimalIndexForID(id);
-        // An id of a species the table no longer has would multiply by 0 and wipe the income: skip it.
-        if (!isCatalogueIndex(s)) {
+        // An id of a species the table no longer has (or a row too short to reach column 9) would multiply
+        // by 0 and wipe the income: skip it.
+        if (!isCatalogueIndex(s) || s >= static_cast<int>(csvAnimalLifePercent.size())) {
             engine::log("animal id %d has catalogue index %d, outside the catalogue: no life effect", id, s);
             return;
         }

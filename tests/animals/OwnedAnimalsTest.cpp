@@ -116,6 +116,12 @@ TEST_F(OwnedAnimalsTest, AnimalOfAnUnknownSpeciesLeavesTheIncomeAlone) {
     scene->applyAnimalEffect(&value);
     EXPECT_EQ(text(value), "500");
     EXPECT_THAT(log.lines, testing::Contains(HasSubstr("animal id 0 has catalogue index 5")));
+
+    // A short last row: a name but no life percent.
+    scene->csvAnimalName.push_back("species_short");
+    issueId(2, AREA_FIELD);
+    scene->applyAnimalEffect(&value);
+    EXPECT_EQ(text(value), "500");
 }
 
 TEST_F(OwnedAnimalsTest, CountsOfIdsByArea) {
