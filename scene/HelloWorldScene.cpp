@@ -2,4 +2,4 @@
 
 HelloWorldScene* HelloWorldScene::create() { return engine::createAndInit<HelloWorldScene>(); }
 
-bool HelloWorldScene::init() { return Layer::init(); }
+bool HelloWorldScene::init() { return World::init(); }

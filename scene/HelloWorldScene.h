@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "animals/AnimalArea.h"
-#include "platform/scene/Layer.h"
+#include "foundation/World.h"
 
 class BigNum;
 
 // The main scene: the layer that holds the field, the tabs, the popups and the game's state.
 // Members are grouped by subsystem; each group's methods live in that subsystem's folder.
-class HelloWorldScene : public engine::Layer {
+class HelloWorldScene : public World {
 public:
     static HelloWorldScene* create();
     bool init() override;
