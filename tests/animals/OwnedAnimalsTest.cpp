@@ -214,6 +214,7 @@ TEST_F(OwnedAnimalsTest, HuntedFlagAndAreas) {
     EXPECT_FALSE(scene->isAreaUnlocked(2));
     scene->unlockArea(2);
     EXPECT_TRUE(scene->isAreaUnlocked(2));
+    EXPECT_TRUE(store().getBoolForKey("AreaUnlocked2"));
     scene->onExpandInventoryClick();
 }
 
