@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+// The stored keys of the herd. Character writes the id keys when it places a drawn animal, so they live here
+// rather than inside one source file.
+namespace animalkeys {
+
+inline const std::string kNextId = "KEY_NEXT_ID";
+
+inline std::string areaForId(int id) { return "KEY_AREA_FOR_ID_" + std::to_string(id); }
+inline std::string indexForId(int id) { return "KEY_INDEX_FOR_ID_" + std::to_string(id); }
+inline std::string accumulatedCount(int catalogueIndex) {
+    return "KEY_ACCUMULATED_ANIMAL_COUNT_FORMAT_" + std::to_string(catalogueIndex);
+}
+// Area first, then the species number (column 0), not the catalogue index.
+inline std::string countInArea(int area, int speciesNumber) {
+    return "AnimalCount" + std::to_string(area) + "_" + std::to_string(speciesNumber);
+}
+inline std::string hunted(int catalogueIndex) { return "HUNTED_" + std::to_string(catalogueIndex); }
+inline std::string areaUnlocked(int area) { return "AreaUnlocked" + std::to_string(area); }
+
+}  // namespace animalkeys
