@@ -1,5 +1,7 @@
 #include "platform/media/JsonFields.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <limits>
 
@@ -76,6 +78,25 @@ std::string getString(const rapidjson::Value& object, const char* key, const std
 Color4B getColor(const rapidjson::Value& object, const char* key, const std::string& where, Color4B fallback) {
     const rapidjson::Value* value = find(object, key);
     return value ? asColor(*value, memberPath(where, key)) : fallback;
+}
+
+int nestingDepth(std::string_view json) {
+    int depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (char c : json) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
 }
 
 }  // namespace engine::json

@@ -1,6 +1,7 @@
 #pragma once
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include <rapidjson/document.h>
 
@@ -36,5 +37,9 @@ float getFloat(const rapidjson::Value& object, const char* key, const std::strin
 std::string getString(const rapidjson::Value& object, const char* key, const std::string& where,
                       const std::string& fallback = "");
 Color4B getColor(const rapidjson::Value& object, const char* key, const std::string& where, Color4B fallback);
+
+// The deepest nesting of arrays and objects in a JSON text, strings skipped. The parser and the document
+// recurse once per level, so outside text is checked against a limit before it is parsed.
+int nestingDepth(std::string_view json);
 
 }  // namespace engine::json

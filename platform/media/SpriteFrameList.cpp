@@ -15,32 +15,12 @@ namespace {
 // The parser recurses once per level; a frame list needs three.
 constexpr int kMaxDepth = 32;
 
-// The deepest nesting of arrays and objects, strings skipped.
-int nestingDepth(std::string_view json) {
-    int depth = 0, deepest = 0;
-    bool inString = false, escaped = false;
-    for (char c : json) {
-        if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            deepest = std::max(deepest, ++depth);
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return deepest;
-}
-
 }  // namespace
 
 bool SpriteFrameList::parse(std::string_view json, const std::string& listName, SpriteFrameList& out) {
     const std::string shownList = printable(listName);
     rapidjson::Document document;
-    if (nestingDepth(json) > kMaxDepth) {
+    if (json::nestingDepth(json) > kMaxDepth) {
         log("frames: %s is nested too deeply", shownList.c_str());
         return false;
     }

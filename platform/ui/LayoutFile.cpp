@@ -3,6 +3,7 @@
 #include <rapidjson/error/en.h>
 
 #include "platform/base/Log.h"
+#include "platform/media/JsonFields.h"
 #include "platform/store/FileUtils.h"
 
 namespace engine::ui {
@@ -11,25 +12,6 @@ namespace {
 // Arrays and objects nested deeper than this are refused before parsing: the parser and the document
 // recurse per level.
 constexpr int kMaxNesting = 200;
-
-bool nestsTooDeeply(const std::string& text) {
-    int depth = 0;
-    bool inString = false, escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > kMaxNesting) return true;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return false;
-}
 
 }  // namespace
 
@@ -46,7 +28,7 @@ std::unique_ptr<rapidjson::Document> readLayoutFile(const std::string& fileName)
         return nullptr;
     }
     std::string text = files.getStringFromFile(fileName);
-    if (nestsTooDeeply(text)) {
+    if (json::nestingDepth(text) > kMaxNesting) {
         log("layout \"%s\": nested more than %d levels deep; not loaded", name, kMaxNesting);
         return nullptr;
     }
