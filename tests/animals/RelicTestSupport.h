@@ -18,11 +18,20 @@ namespace relictest {
 // A main scene that records the refreshes the relic state asks for, and what the store said at that moment.
 class WatchedScene : public HelloWorldScene {
 public:
-    void updateMainTreeItem() override { calls.push_back("tree"); }
-    void updateTapReward() override { calls.push_back("tap"); }
-    void updateTotalSanhoEffect() override { calls.push_back("life per second"); }
-    void resetRelic() override { calls.push_back("relic list"); }
+    void updateMainTreeItem() override { record("tree"); }
+    void updateTapReward() override { record("tap"); }
+    void updateTotalSanhoEffect() override { record("life per second"); }
+    void resetRelic() override { record("relic list"); }
+
     std::vector<std::string> calls;
+    int watched = 0;                // the relic whose state each call notes
+    std::vector<bool> watchedInUse;  // isRelicInUse(watched) at each call
+
+private:
+    void record(const std::string& call) {
+        calls.push_back(call);
+        watchedInUse.push_back(isRelicInUse(watched));
+    }
 };
 
 // A line of a relic table: the fields joined with ",".
