@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/base/Geometry.h"
@@ -26,6 +28,16 @@ enum VideoRewardKind : std::int32_t {
     VIDEO_REWARD_LIFE = 4,
 };
 // -- end of game manager core types --
+
+// -- texts: engine classes the text declarations below use --
+namespace engine {
+class Label;
+namespace ui {
+class Text;
+class TextBMFont;
+}  // namespace ui
+}  // namespace engine
+// -- end of texts types --
 
 // The process-wide game manager: the world registration, flags the application, intro and main scene share,
 // currencies and stored settings, sounds, rewarded videos and messages from the Java side, and helpers.
@@ -160,6 +172,71 @@ public:
     static double getAngle(const engine::Vec2& a, const engine::Vec2& b);
     // -- end of game manager core, settings, sounds, image and random helpers --
 
+    // -- texts: language sheet, texts and fonts --
+    // One row of the language sheet: column name ("korean", "japanese", "english") to text.
+    using LanguageRow = std::unordered_map<std::string, std::string>;
+    using LanguageSheet = std::unordered_map<std::string, LanguageRow>;
+    // One row of any other table: column name to text, the first column included.
+    using CsvRow = std::map<std::string, std::string>;
+
+    static constexpr const char* LANGUAGE_SHEET_FILE = "fonts/pvlanguagesheet.csv";
+    static constexpr const char* SELECTED_LANGUAGE_KEY = "SelectedLanguage";
+    static constexpr int LANGUAGE_KOREAN = 8;
+    static constexpr int LANGUAGE_JAPANESE = 9;
+    static constexpr const char* FONT_DEFAULT = "GodoB.ttf";
+    static constexpr const char* FONT_JAPANESE = "NotoSansCJKjp-Bold.otf";
+
+    // Reads the language sheet (CRLF lines, "," fields with the quote rule) into languageSheet, replacing what
+    // was there. A missing file gives an empty sheet, so every text shows its key.
+    static void loadCSVFile();
+    static void loadLanguageSheet();
+    // The stored "SelectedLanguage" when it is 0 or more, else the device language.
+    static int getLanguageType();
+    static void setLanguageType(int language);
+    // The key's text in the current language; the key itself when the sheet has no such row.
+    static std::string getText(const std::string& key);
+    // The key's text in a language: "\n" becomes a line break, and a text holding a double quote anywhere
+    // loses its first and last character (its enclosing quotes). A row without that language's column
+    // falls back to "english", then to the key.
+    static std::string getText(const std::string& key, int language);
+    // The font file of the current language.
+    static std::string getLocalizedFont();
+    // Shows the key's text on the label when it differs from what the label shows.
+    static void setLocalizedString(engine::Label* label, const std::string& key);
+    // Shows the key's text in the language's font when it differs from what the widget shows; an unchanged
+    // text leaves the font as it is.
+    static void setLocalizedString(engine::ui::Text* widget, const std::string& key);
+    static void setLocalizedString(const std::string& key, engine::ui::Text* widget);
+    // Shows a ready text (not a key) in the language's font.
+    static void setStringWithLocalizedFont(const std::string& text, engine::ui::Text* widget);
+    // A label in the language's font, size 60, left and top aligned, scaled 0.08 for the caller to resize.
+    static engine::Label* getLocalizedLabel(const std::string& text, const engine::Color4B& color);
+    static engine::Label* getLocalizedLabel();
+    static void setFontSize(engine::Label* label, float size);
+    // A font file when one of that name exists, else the name as a system font (the size is then not set).
+    static void setFontName(engine::Label* label, const std::string& name, float size);
+    static std::string getFont(int kind);
+    // Reads any table: every field of a row, the first included, under its header column.
+    static void loadCSV(std::vector<CsvRow>& rows, const std::string& fileName);
+
+    static void loadNickNames();
+    static std::string getNickName(int a, int b);
+    static std::string getEnemyName(int a, int b);
+    static int getEnemyIndex(int a, int b);
+    // A league title: the text of its "league%d" key with an optional grade and step.
+    static std::string getVillageName(int n);
+    // Cuts a text longer than `limit` bytes after its last fitting character and adds "..."; a text that
+    // fits comes back unchanged.
+    static std::string getShortenedKoreanString(const std::string& text, int limit);
+    static bool caseInsCharCompareN(char a, char b);
+    static bool caseInsCompare(const std::string& a, const std::string& b);
+    static long strToLong(const char* text);
+    // Breaks a text into lines no wider than `width` (the widget's width times its x scale): at the last space
+    // of an overflowing line, or, with none, just before the character that overflows.
+    static void SetStringWithAutoLineBreak(engine::ui::TextBMFont* widget, const std::string& text, float width);
+
+    // -- end of texts --
+
     // -- game manager core fields --
     IntroScene* introScene = nullptr;
     LogoSplash* logoSplash = nullptr;
@@ -183,4 +260,10 @@ private:
     bool messageWaiting_ = false;
     std::string waitingMessage_;
     // -- end of game manager core fields --
+
+public:
+    // -- texts fields --
+    static LanguageSheet languageSheet;
+    static std::vector<std::string> nickNames;
+    // -- end of texts fields --
 };
