@@ -2,7 +2,8 @@
 #include <climits>
 #include <cstdint>
 
-#include "animals/RelicTexts.h"
+#include "foundation/GameManager.h"
+#include "foundation/SafeFormat.h"
 #include "scene/HelloWorldScene.h"
 
 namespace {
@@ -12,6 +13,11 @@ constexpr int kSkillKinds[] = {RELIC_EFFECT_AUTO_TAP_TIME, RELIC_EFFECT_BIG_TAP,
                                RELIC_EFFECT_COOL_DOWN};
 
 float rate(int value) { return static_cast<float>(value) * 0.01f; }
+
+// The sheet's text is translated data: it is filled by the safe formatter, never handed to printf.
+std::string effectText(const std::string& key, std::initializer_list<FormatArg> values) {
+    return safeFormat(GameManager::getText(key), values);
+}
 }  // namespace
 
 int HelloWorldScene::getRelicEffectSum(int kind) const {
@@ -39,14 +45,14 @@ std::vector<float> HelloWorldScene::getRelicTapFactors() const {
 }
 
 std::string HelloWorldScene::getRelicEffect0(int relic) const {
-    return relicText(kEffectFormat, {getRelicEffectValue(relic, RELIC_EFFECT_TAP).value_or(0),
-                                     getRelicEffectValue(relic, RELIC_EFFECT_LIFE_PER_SECOND).value_or(0)});
+    return effectText(kEffectFormat, {getRelicEffectValue(relic, RELIC_EFFECT_TAP).value_or(0),
+                                      getRelicEffectValue(relic, RELIC_EFFECT_LIFE_PER_SECOND).value_or(0)});
 }
 
 std::string HelloWorldScene::getRelicEffect1(int relic) const {
     for (int kind : kSkillKinds) {
         if (const std::optional<int> value = getRelicEffectValue(relic, kind)) {
-            return relicText(kEffectFormat + std::to_string(kind), {*value});
+            return effectText(kEffectFormat + std::to_string(kind), {*value});
         }
     }
     return "";

@@ -5,13 +5,13 @@
 
 #include "animals/RelicEffectKind.h"
 #include "foundation/World.h"
-#include "platform/base/Ref.h"
 
-// The main scene's layer, the world the game manager knows. Members are grouped by the subsystem that owns them; each group's methods are
-// defined in that subsystem's folder.
+// The main scene: the layer that holds the field, the tabs, the popups and the game's state.
+// Members are grouped by subsystem; each group's methods live in that subsystem's folder.
 class HelloWorldScene : public World {
 public:
-    static HelloWorldScene* create() { return engine::createAndInit<HelloWorldScene>(); }
+    static HelloWorldScene* create();
+    bool init() override;
 
     // -- relics --
     // Relic tables and state (animals/RelicTable.cpp, RelicState.cpp, RelicEffects.cpp). The key-value store

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "animals/RelicRowCheck.h"
+#include "foundation/GameManager.h"
 #include "tests/animals/RelicTestSupport.h"
 
 using relictest::RelicTest;
@@ -17,6 +18,10 @@ protected:
         engine::FileUtils::getInstance().setResourceRoot(MQ_SOURCE_DIR "/assets");
         log.lines.clear();
         world->loadRelicCSV();
+    }
+    void TearDown() override {
+        GameManager::languageSheet.clear();
+        RelicTest::TearDown();
     }
 };
 
@@ -92,6 +97,28 @@ TEST_F(ShippedRelicTable, FiveEquippedRelicsKeepEveryCoolDownPositive) {
     int sum = 0;
     for (int r : reductions) sum += r;
     EXPECT_LT(sum, 900);
+}
+
+TEST_F(ShippedRelicTable, TheShippedSheetNamesEveryRelicAndFillsItsEffects) {
+    GameManager::loadLanguageSheet();
+    for (int language : {0, GameManager::LANGUAGE_KOREAN, GameManager::LANGUAGE_JAPANESE}) {
+        GameManager::setLanguageType(language);
+        for (int relic = 0; relic < world->getRelicCount(); ++relic) {
+            const std::string name = "relic_" + std::to_string(relic);
+            EXPECT_NE(GameManager::getText(name), name) << "language " << language;
+            const std::string tap = std::to_string(world->getRelicEffectValue(relic, RELIC_EFFECT_TAP).value_or(0));
+            const std::string effect0 = world->getRelicEffect0(relic);
+            EXPECT_NE(effect0.find(tap), std::string::npos) << effect0;
+            for (const std::string& text : {effect0, world->getRelicEffect1(relic)}) {
+                EXPECT_EQ(text.find("%d"), std::string::npos) << "language " << language << ", relic " << relic;
+                EXPECT_EQ(text.find("relic effect format"), std::string::npos) << text;
+            }
+        }
+        for (int kind = 0; kind < RELIC_EFFECT_KIND_COUNT; ++kind) {
+            const std::string key = "relic effect format" + std::to_string(kind);
+            EXPECT_NE(GameManager::getText(key), key) << "language " << language;
+        }
+    }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-#include "animals/RelicTexts.h"
 #include "foundation/BigNum.h"
+#include "foundation/GameManager.h"
 #include "tests/animals/RelicTestSupport.h"
 
 using relictest::RelicTest;
@@ -58,30 +58,54 @@ TEST_F(RelicTest, HugeEffectValuesSaturate) {
     EXPECT_EQ(world->getRelicEffectSum(RELIC_EFFECT_AUTO_TAP_TIME), INT_MAX);
 }
 
-TEST_F(RelicTest, TheSecondTextNamesTheFirstSkillEffect) {
-    loadRelics({
-        {"5", "5", "30", "", "2"},           // columns 7 and 9: only 7 shows
-        {"", "", "", "", "", "45"},          // only the cool-down
-        {"5", "5", "", "", "", "", "3", "3"},  // nothing among columns 7 to 10
-        {"", "", "", "25"},
-    });
-    // The language sheet is not loaded here, so a text is its key.
-    EXPECT_EQ(world->getRelicEffect1(0), "relic effect format2");
-    EXPECT_EQ(world->getRelicEffect1(1), "relic effect format5");
-    EXPECT_EQ(world->getRelicEffect1(2), "");
-    EXPECT_EQ(world->getRelicEffect1(3), "relic effect format3");
-    EXPECT_EQ(world->getRelicEffect0(0), "relic effect format");
-    EXPECT_EQ(world->getRelicEffect1(99), "");
-    EXPECT_EQ(world->getRelicEffect0(-1), "relic effect format");
+// Effect texts from a small language sheet in English.
+class RelicTextTest : public RelicTest {
+protected:
+    void SetUp() override {
+        RelicTest::SetUp();
+        GameManager::languageSheet.clear();
+        GameManager::setLanguageType(0);
+        for (const auto& [key, text] : std::vector<std::pair<std::string, std::string>>{
+                 {"relic effect format", "Tap +%d%%\nLife +%d%%"},
+                 {"relic effect format2", "Auto tap +%d s"},
+                 {"relic effect format3", "Big tap +%d%%"},
+                 {"relic effect format5", "Cool-down -%d s"},
+             }) {
+            GameManager::languageSheet[key]["english"] = text;
+        }
+    }
+    void TearDown() override {
+        GameManager::languageSheet.clear();
+        RelicTest::TearDown();
+    }
+};
+
+TEST_F(RelicTextTest, TheFirstTextShowsTapAndLifePercents) {
+    loadRelics({{"15", "5"}, {"", "30"}, {}});
+    EXPECT_EQ(world->getRelicEffect0(0), "Tap +15%\nLife +5%");
+    EXPECT_EQ(world->getRelicEffect0(1), "Tap +0%\nLife +30%");
+    EXPECT_EQ(world->getRelicEffect0(2), "Tap +0%\nLife +0%");
 }
 
-TEST(RelicTexts, FillOnlyWholeNumberPlaceholders) {
-    EXPECT_EQ(relicText("Tap +%d%%\nLife +%d%%", {10, 20}), "Tap +10%\nLife +20%");
-    EXPECT_EQ(relicText("Cool-down -%d s", {-45}), "Cool-down --45 s");
-    // A translated text with other conversions is shown as written, never handed to printf.
-    EXPECT_EQ(relicText("%s %n %x %5d %", {1}), "%s %n %x %5d %");
-    EXPECT_EQ(relicText("%d and %d", {7}), "7 and %d");
-    EXPECT_EQ(relicText("no placeholder", {1, 2}), "no placeholder");
+TEST_F(RelicTextTest, TheSecondTextNamesTheFirstSkillEffect) {
+    loadRelics({
+        {"5", "5", "30", "", "2"},             // columns 7 and 9: only 7 shows
+        {"", "", "", "", "", "45"},            // only the cool-down
+        {"5", "5", "", "", "", "", "3", "3"},  // nothing among columns 7 to 10
+        {"", "", "", "25", "", "60"},
+    });
+    EXPECT_EQ(world->getRelicEffect1(0), "Auto tap +30 s");
+    EXPECT_EQ(world->getRelicEffect1(1), "Cool-down -45 s");
+    EXPECT_EQ(world->getRelicEffect1(2), "");
+    EXPECT_EQ(world->getRelicEffect1(3), "Big tap +25%");
+    EXPECT_EQ(world->getRelicEffect1(99), "");
+}
+
+TEST_F(RelicTextTest, ATranslatedTextIsNeverAPrintfFormat) {
+    GameManager::languageSheet["relic effect format"]["english"] = "%n%x %5d %d%% %d %d";
+    loadRelics({{"7", "8"}});
+    EXPECT_EQ(world->getRelicEffect0(0), "%n%x %5d 7% 8 %d");
+    EXPECT_EQ(world->getRelicEffect0(-1), "%n%x %5d 0% 0 %d");
 }
 
 }  // namespace
