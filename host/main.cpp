@@ -1,7 +1,11 @@
-#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
 
-// The desktop program grows with the engine; for now it only says so.
-int main() {
-    std::puts("marrowquill: the desktop program is not built yet; run `make test` to exercise the engine.");
-    return 0;
+#include "host/DemoApp.h"
+#include "host/Program.h"
+
+int main(int argc, char** argv) {
+    host::DemoApp app;
+    return host::runCommandLine(std::vector<std::string>(argv + 1, argv + argc), app, std::cout, std::cerr);
 }

@@ -21,7 +21,10 @@ void captureScreen(const std::string& fileName, CaptureCallback completion) {
         answerLater(completion, false, "");
         return;
     }
-    const std::string fullPath = FileUtils::getInstance().getWritablePath() + fileName;
+    captureScreenToFile(FileUtils::getInstance().getWritablePath() + fileName, std::move(completion));
+}
+
+void captureScreenToFile(const std::string& fullPath, CaptureCallback completion) {
     Renderer* renderer = Renderer::getAttached();
     if (!renderer) {
         log("capture: no renderer draws the frames");

@@ -14,4 +14,8 @@ using CaptureCallback = std::function<void(bool ok, const std::string& fullPath)
 // renderer attached, a frame that cannot be read or a file that cannot be written.
 void captureScreen(const std::string& fileName, CaptureCallback completion);
 
+// The same into a file the program itself names by full path (the desktop host's screenshot command); never
+// for names that come from data.
+void captureScreenToFile(const std::string& fullPath, CaptureCallback completion);
+
 }  // namespace engine

@@ -35,6 +35,7 @@ Node::~Node() {
     }
     children_.clear();
     if (userObject_) userObject_->release();
+    if (layoutComponent_) layoutComponent_->release();
 }
 
 // ---------------------------------------------------------------- tree
@@ -159,6 +160,12 @@ void Node::setUserObject(Ref* object) {
     if (object) object->retain();
     if (userObject_) userObject_->release();
     userObject_ = object;
+}
+
+void Node::setLayoutComponent(Ref* component) {
+    if (component) component->retain();
+    if (layoutComponent_) layoutComponent_->release();
+    layoutComponent_ = component;
 }
 
 // ---------------------------------------------------------------- geometry

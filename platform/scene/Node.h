@@ -59,6 +59,10 @@ public:
     void setUserData(void* data) { userData_ = data; }
     Ref* getUserObject() const { return userObject_; }
     void setUserObject(Ref* object);  // retained
+    // Where this node sits in its parent when a layout pass runs (the ui layout loader puts its
+    // placement rules here); retained.
+    Ref* getLayoutComponent() const { return layoutComponent_; }
+    void setLayoutComponent(Ref* component);
 
     // -- geometry (design units, y up)
     virtual void setPosition(const Vec2& position);
@@ -186,6 +190,7 @@ private:
     int tag_ = INVALID_TAG;
     void* userData_ = nullptr;
     Ref* userObject_ = nullptr;
+    Ref* layoutComponent_ = nullptr;
 
     Vec2 position_;
     Vec2 anchor_;

@@ -1,5 +1,6 @@
 #include "platform/store/KeyValueStore.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -114,6 +115,14 @@ void KeyValueStore::deleteValueForKey(const std::string& key) {
 }
 
 bool KeyValueStore::hasKey(const std::string& key) const { return values_.count(key) != 0; }
+
+std::vector<std::string> KeyValueStore::keys() const {
+    std::vector<std::string> out;
+    out.reserve(values_.size());
+    for (const auto& entry : values_) out.push_back(entry.first);
+    std::sort(out.begin(), out.end());
+    return out;
+}
 
 bool KeyValueStore::commit() {
     if (!database_) return false;

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "platform/store/StoredValue.h"
 
@@ -50,6 +51,8 @@ public:
 
     void deleteValueForKey(const std::string& key);
     bool hasKey(const std::string& key) const;
+    // Every key held, sorted bytewise (for dumps and tools; the game reads keys it knows).
+    std::vector<std::string> keys() const;
 
     // True when every change is in the file. Nothing pending: no I/O. On failure the changes stay
     // pending for the next commit.

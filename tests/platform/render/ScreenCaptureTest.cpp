@@ -147,6 +147,22 @@ TEST_F(ScreenCaptureTest, SeveralCapturesOfOneFrameAllAnswer) {
     EXPECT_EQ(storetest::readBytes(first->path), storetest::readBytes(second->path));
 }
 
+TEST_F(ScreenCaptureTest, AFullPathChosenByTheProgramMayLieOutsideTheWritableFolder) {
+    storetest::TempDir elsewhere;
+    const std::string path = elsewhere.file("host shot.png");
+    std::optional<Answer> answer;
+    captureScreenToFile(path, recordInto(answer));
+    director->step(kFrame);
+    finish(answer);
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer->ok);
+    EXPECT_EQ(answer->path, path);
+    RefPtr<Image> saved(Image::create());
+    ASSERT_TRUE(saved->initWithImageFullPath(path));
+    EXPECT_EQ(saved->getWidth(), kWidth);
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
 // Shutting down with a file still being written must neither crash nor touch freed memory.
 TEST_F(ScreenCaptureTest, ShutdownWaitsForTheWriterWhicheverGoesFirst) {
     std::optional<Answer> answer;

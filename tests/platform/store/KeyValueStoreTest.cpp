@@ -220,6 +220,29 @@ TEST(KeyValueStore, KeysAreLiteralTextEvenWithQuotesAndSqlInThem) {
     EXPECT_EQ(again->getStringForKey("it's"), "value '0';");
 }
 
+TEST(KeyValueStore, KeysListsEveryHeldKeySortedBytewiseWithWritesAndDeletesSeenAtOnce) {
+    TempDir dir;
+    const std::string path = dir.file("s.sqlite");
+    {
+        auto store = KeyValueStore::open(path);
+        EXPECT_TRUE(store->keys().empty());
+        store->setIntegerForKey("b", 1);
+        store->setStringForKey("a", "x");
+        store->setBoolForKey("B", true);
+        store->setIntegerForKey("", 0);
+        store->setIntegerForKey(std::string("a\0z", 3), 2);
+        store->setIntegerForKey("\xea\xb0\x80", 3);
+        store->setIntegerForKey("gone", 4);
+        ASSERT_TRUE(store->commit());
+        store->deleteValueForKey("gone");
+        store->setIntegerForKey("uncommitted", 5);
+        EXPECT_EQ(store->keys(), (std::vector<std::string>{"", "B", "a", std::string("a\0z", 3), "b", "uncommitted",
+                                                           "\xea\xb0\x80"}));
+    }
+    EXPECT_EQ(KeyValueStore::open(path)->keys(),
+              (std::vector<std::string>{"", "B", "a", std::string("a\0z", 3), "b", "uncommitted", "\xea\xb0\x80"}));
+}
+
 namespace {
 std::uint32_t bigEndian(const std::string& bytes, size_t at) {
     std::uint32_t v = 0;

@@ -1,0 +1,23 @@
+#include "host/HeadlessRunner.h"
+
+#include "host/Host.h"
+#include "platform/render/Renderer.h"
+
+namespace host {
+
+HeadlessRunner::HeadlessRunner(Host& host, int width, int height)
+    : host_(host), renderer_(engine::Renderer::createOffscreen(width, height)) {
+    if (renderer_) renderer_->attachToDirector();
+}
+
+HeadlessRunner::~HeadlessRunner() = default;
+
+bool HeadlessRunner::frame() {
+    host_.tick();
+    return !host_.shouldStop();
+}
+
+// The offscreen picture follows the view's frame size by itself.
+void HeadlessRunner::resize(int width, int height) { host_.resize(width, height); }
+
+}  // namespace host

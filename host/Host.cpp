@@ -1,0 +1,127 @@
+#include "host/Host.h"
+
+#include <ostream>
+
+#include "host/Numbers.h"
+#include "foundation/JavaCalls.h"
+#include "host/StoreDump.h"
+#include "platform/bridge/DesktopJavaSide.h"
+#include "platform/bridge/PluginSdk.h"
+#include "platform/bridge/SettingKeys.h"
+#include "platform/bridge/Settings.h"
+#include "platform/net/HttpClient.h"
+#include "platform/runtime/Application.h"
+#include "platform/runtime/Director.h"
+#include "platform/runtime/EventDispatcher.h"
+#include "platform/runtime/View.h"
+#include "platform/store/FileUtils.h"
+#include "platform/store/KeyValueStore.h"
+
+namespace host {
+
+using engine::Director;
+using engine::KeyValueStore;
+
+volatile std::sig_atomic_t Host::stopRequested_ = 0;
+
+Host::Host(engine::Application& app, const Options& options, HostClock::Mode clockMode, std::ostream& out)
+    : app_(app), options_(options), clock_(clockMode, options.clock), out_(out) {
+    stopRequested_ = 0;
+}
+
+Host::~Host() { quit(); }
+
+bool Host::start(std::string& error) {
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    if (options_.assetsDir) files.setResourceRoot(*options_.assetsDir);
+    if (options_.dataDir) files.setWritablePath(*options_.dataDir);
+    const std::string writable = files.getWritablePath();
+    clock_.publish();
+
+    engine::Settings::shared().load(writable);
+    pluginSdk_ = std::make_unique<engine::PluginSdk>(writable);
+    engine::PluginSdk::install(pluginSdk_.get());
+    // Under the activity class the game calls.
+    javaSide_ = std::make_unique<engine::DesktopJavaSide>(java_calls::kActivityClassPath, writable);
+    // Empty means the system's bundle, which is the client's default: no need to start it for that.
+    const std::string caBundle = engine::Settings::shared().getString(engine::setting_keys::kCaBundle);
+    if (!caBundle.empty()) engine::network::HttpClient::getInstance()->setSslCaFile(caBundle);
+
+    const int width = options_.frameWidth(), height = options_.frameHeight();
+    Director* director = Director::getInstance();
+    engine::View* view = engine::View::create(kViewName);
+    view->setFrameSize(width, height);
+    director->setView(view);
+    app_.initGLContextAttrs();
+    if (!app_.applicationDidFinishLaunching()) {
+        error = "the game did not start (its launch failed)";
+        return false;
+    }
+    launched_ = true;
+    // An application that made a view of its own still gets the screen's size.
+    if (engine::View* own = director->getView(); own && own->getFrameSize() != engine::Size(width, height)) {
+        resize(width, height);
+    }
+    director->step(0);
+    return true;
+}
+
+void Host::tick() {
+    if (quit_) return;
+    clock_.tick();
+    Director* director = Director::getInstance();
+    if (director->isAnimating()) director->step(static_cast<float>(kFrameSeconds));
+}
+
+bool Host::shouldStop() const { return stopRequested_ != 0 || (launched_ && Director::getInstance()->isEnded()); }
+
+void Host::requestStop() { stopRequested_ = 1; }
+
+void Host::touch(engine::EventTouch::EventCode phase, const engine::Vec2& designPoint) {
+    if (!launched_ || quit_) return;
+    Director::getInstance()->getEventDispatcher()->dispatchTouches(phase, {{0, designPoint}});
+}
+
+void Host::key(engine::EventKeyboard::KeyCode code, bool pressed) {
+    if (!launched_ || quit_) return;
+    Director::getInstance()->getEventDispatcher()->dispatchKey(code, pressed);
+}
+
+void Host::enterBackground() {
+    if (!launched_ || quit_ || inBackground_) return;
+    inBackground_ = true;
+    // Stopping the animation and writing what must survive is the application's part.
+    app_.applicationDidEnterBackground();
+    KeyValueStore::getInstance().flush();
+}
+
+void Host::enterForeground() {
+    if (!launched_ || quit_ || !inBackground_) return;
+    inBackground_ = false;
+    app_.applicationWillEnterForeground();
+}
+
+void Host::resize(int width, int height) {
+    if (!launched_ || quit_) return;
+    if (engine::View* view = Director::getInstance()->getView()) view->setFrameSize(width, height);
+    app_.applicationScreenSizeChanged(width, height);
+}
+
+void Host::dumpStore() const { out_ << formatStore(KeyValueStore::getInstance()) << std::flush; }
+
+void Host::quit() {
+    if (quit_) return;
+    if (launched_) {
+        if (inBackground_) KeyValueStore::getInstance().flush();
+        else enterBackground();
+        if (options_.dumpStore) dumpStore();
+    }
+    quit_ = true;
+    javaSide_.reset();
+    pluginSdk_.reset();
+    engine::network::HttpClient::destroyInstance();
+    Director::destroyInstance();
+    KeyValueStore::closeInstance();
+}
+
+}  // namespace host

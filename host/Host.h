@@ -1,0 +1,81 @@
+#pragma once
+#include <csignal>
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "host/HostClock.h"
+#include "host/Options.h"
+#include "platform/base/Geometry.h"
+#include "platform/runtime/EventKeyboard.h"
+#include "platform/runtime/EventTouch.h"
+
+namespace engine {
+class Application;
+class DesktopJavaSide;
+class PluginSdk;
+}  // namespace engine
+
+namespace host {
+
+inline constexpr const char* kViewName = "Marrowquill";
+
+// One run of the game, between start and quit: what a phone's activity does around the application object.
+// The runners (headless, window) decide when frames happen and feed input; the application is pluggable.
+class Host {
+public:
+    // `out` receives the store dump. The host does not own the application.
+    Host(engine::Application& app, const Options& options, HostClock::Mode clockMode, std::ostream& out);
+    // Quits if that has not happened yet.
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    // Points the files at --assets / --data, loads the settings, installs the desktop Java side and the plug-in
+    // SDK stand-in, sets the HTTP client's CA bundle, gives the director a view of the frame size, launches the
+    // application and runs the first frame (no game time passes in it: the launched scene enters).
+    // False, with `error` set, when the folders cannot be used or the application does not launch.
+    bool start(std::string& error);
+
+    // One frame period of 1/60 s: the game clock moves, and the director steps unless the animation is stopped
+    // (while the game is in the background time still passes, but no frame runs).
+    void tick();
+    // The game asked to end (Director::end) or the process was interrupted.
+    bool shouldStop() const;
+    // Safe in a signal handler: the next shouldStop() answers true.
+    static void requestStop();
+
+    // The mouse (or a script) as the one finger, in design units.
+    void touch(engine::EventTouch::EventCode phase, const engine::Vec2& designPoint);
+    void key(engine::EventKeyboard::KeyCode code, bool pressed);
+
+    // The background path: the application's handler, then the store is flushed. Repeats are ignored until the
+    // foreground comes back.
+    void enterBackground();
+    void enterForeground();
+    bool isInBackground() const { return inBackground_; }
+    // A new screen size in pixels: the view's frame, then the application's handler.
+    void resize(int width, int height);
+    void jumpClock(double seconds) { clock_.jump(seconds); }
+
+    // The one way out: the background path unless the game is already there, a final flush, the store dump
+    // when asked for, the engine torn down, the store closed. Later calls do nothing.
+    void quit();
+
+    // Prints every stored key as "key=value", sorted (the script's "dump").
+    void dumpStore() const;
+
+private:
+    engine::Application& app_;
+    Options options_;
+    HostClock clock_;
+    std::ostream& out_;
+    std::unique_ptr<engine::PluginSdk> pluginSdk_;
+    std::unique_ptr<engine::DesktopJavaSide> javaSide_;
+    bool launched_ = false;
+    bool inBackground_ = false;
+    bool quit_ = false;
+    static volatile std::sig_atomic_t stopRequested_;
+};
+
+}  // namespace host

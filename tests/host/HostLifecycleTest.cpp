@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "foundation/JavaCalls.h"
+#include "host/Host.h"
+#include "host/Options.h"
+#include "platform/bridge/JavaBridge.h"
+#include "platform/bridge/PluginSdk.h"
+#include "platform/bridge/Settings.h"
+#include "platform/net/HttpClient.h"
+#include "tests/host/HostTestSupport.h"
+
+using hosttest::RecordingApp;
+
+namespace {
+constexpr const char* kHashSignature = "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;";
+}
+
+class HostLifecycle : public hosttest::HostTest {
+protected:
+    host::Options headless() {
+        host::Options options;
+        options.headless = true;
+        options.dataDir = dir.path();
+        options.clock = kEpoch;
+        return options;
+    }
+    std::ostringstream out;
+};
+
+TEST_F(HostLifecycle, TheBackgroundPathRunsTheGamesHandlerThenFlushes) {
+    RecordingApp app;
+    host::Host host(app, headless(), host::HostClock::Mode::SIMULATED, out);
+    std::string error;
+    ASSERT_TRUE(host.start(error)) << error;
+    engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
+    const int flushes = store.getFlushCount();
+    store.setStringForKey("TheLife", "567.234.1");
+    for (int i = 0; i < 60; ++i) host.tick();
+
+    host.enterBackground();
+    EXPECT_EQ(app.flushesBeforeBackground, flushes) << "the handler writes first";
+    EXPECT_EQ(store.getFlushCount(), flushes + 1);
+    // Flushed: another connection sees the handler's write in the main file.
+    EXPECT_EQ(storeFile()->getIntegerForKey("KEY_LAST_PAUSED_TIME"), kEpoch + 1);
+
+    host.enterBackground();
+    EXPECT_EQ(store.getFlushCount(), flushes + 1) << "already in the background";
+    host.quit();
+    EXPECT_EQ(app.events, (std::vector<std::string>{"launch", "background"}));
+    EXPECT_EQ(storeFile()->getStringForKey("TheLife"), "567.234.1");
+    host.quit();
+    EXPECT_EQ(app.events.size(), 2u);
+}
+
+TEST_F(HostLifecycle, StartLoadsTheSettingsAndInstallsTheDesktopSidesInTheDataFolder) {
+    storetest::writeBytes(dir.file("config.ini"), "ca_bundle = " + dir.file("ca.pem") + "\n");
+    RecordingApp app;
+    {
+        host::Host host(app, headless(), host::HostClock::Mode::SIMULATED, out);
+        std::string error;
+        ASSERT_TRUE(host.start(error)) << error;
+        EXPECT_EQ(engine::FileUtils::getInstance().getWritablePath(), dir.path() + "/");
+        EXPECT_EQ(engine::Settings::shared().getString("ca_bundle"), dir.file("ca.pem"));
+        EXPECT_EQ(engine::network::HttpClient::getInstance()->getSslCaFile(), dir.file("ca.pem"));
+        EXPECT_TRUE(engine::JavaBridge::hasStaticMethod(java_calls::kActivityClassPath, "getHash", kHashSignature));
+        // The installed plug-in SDK keeps its achievements in the data folder.
+        engine::PluginSdk& sdk = engine::PluginSdk::get();
+        sdk.init("0123456789abcdef0123456789abcdef", "fedcba9876543210", "googleplay", false);
+        sdk.playService().init();
+        sdk.playService().signIn();
+        sdk.playService().unlockAchievement("days_played_100");
+        EXPECT_EQ(storetest::readBytes(dir.file("achievements.txt")), "days_played_100\n");
+        EXPECT_EQ(engine::Clock::now(), kEpoch);
+    }  // the host quits as it goes
+    EXPECT_EQ(app.events, (std::vector<std::string>{"launch", "background"}));
+    EXPECT_FALSE(engine::JavaBridge::hasStaticMethod(java_calls::kActivityClassPath, "getHash", kHashSignature));
+    EXPECT_FALSE(engine::Director::exists());
+}

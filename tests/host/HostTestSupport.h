@@ -1,0 +1,143 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host/Program.h"
+#include "platform/runtime/Application.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Director.h"
+#include "platform/runtime/View.h"
+#include "platform/scene/Scene.h"
+#include "platform/store/FileUtils.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/ui/Layout.h"
+#include "tests/platform/store/StoreTestSupport.h"
+
+namespace hosttest {
+
+// An application that writes down what the host does to it, and counts the frames its scene sees.
+class RecordingApp : public engine::Application {
+public:
+    bool applicationDidFinishLaunching() override {
+        events.push_back("launch");
+        engine::Director* director = engine::Director::getInstance();
+        if (engine::View* view = director->getView()) {
+            frameAtLaunch = view->getFrameSize();
+            view->setDesignResolutionSize(1334, 750, engine::ResolutionPolicy::FIXED_HEIGHT);
+        }
+        if (!launches) return false;
+        engine::Scene* scene = engine::Scene::create();
+        scene->schedule(
+            [this](float dt) {
+                frameTimes.push_back(dt);
+                if (static_cast<int>(frameTimes.size()) == endAfterFrames) engine::Director::getInstance()->end();
+                if (onFrame) onFrame();
+            },
+            "count");
+        addWidgets(scene);
+        director->runWithScene(scene);
+        return true;
+    }
+    void applicationDidEnterBackground() override {
+        events.push_back("background");
+        clockAtBackground = engine::Clock::now();
+        engine::Director::getInstance()->stopAnimation();
+        engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
+        flushesBeforeBackground = store.getFlushCount();
+        store.setIntegerForKey("KEY_LAST_PAUSED_TIME", static_cast<int>(engine::Clock::seconds()));
+    }
+    void applicationWillEnterForeground() override {
+        events.push_back("foreground");
+        engine::Director::getInstance()->startAnimation();
+    }
+    void applicationScreenSizeChanged(int width, int height) override {
+        events.push_back("size " + std::to_string(width) + "x" + std::to_string(height));
+    }
+
+    // "panel" (clickable, counts its clicks) holding "off" (disabled); "untouchable" (not touch-enabled);
+    // "hidden" (invisible); "plain" (a node, not a widget).
+    void addWidgets(engine::Scene* scene) {
+        auto* panel = engine::ui::Layout::create();
+        panel->setName("panel");
+        panel->setContentSize(engine::Size(200, 200));
+        panel->setPosition(100, 100);
+        panel->setTouchEnabled(true);
+        panel->addClickEventListener([this](engine::Ref*) { ++clicks; });
+        scene->addChild(panel);
+        auto* off = engine::ui::Layout::create();
+        off->setName("off");
+        off->setContentSize(engine::Size(50, 50));
+        off->setTouchEnabled(true);
+        off->setEnabled(false);
+        panel->addChild(off);
+        for (const char* name : {"untouchable", "hidden"}) {
+            auto* widget = engine::ui::Widget::create();
+            widget->setName(name);
+            widget->setContentSize(engine::Size(50, 50));
+            widget->setPosition(600, 600);
+            scene->addChild(widget);
+        }
+        scene->getChildByName<engine::ui::Widget*>("hidden")->setTouchEnabled(true);
+        scene->getChildByName("hidden")->setVisible(false);
+        engine::Node* plain = engine::Node::create();
+        plain->setName("plain");
+        scene->addChild(plain);
+    }
+
+    bool launches = true;
+    int clicks = 0;
+    int endAfterFrames = -1;
+    std::function<void()> onFrame;
+    std::vector<std::string> events;
+    engine::Size frameAtLaunch;
+    std::vector<float> frameTimes;  // the dt of every frame the scene ran
+    double clockAtBackground = 0;
+    int flushesBeforeBackground = -1;
+};
+
+struct RunResult {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+// Runs the program in a temp data folder; the engine's globals go back to their defaults afterwards.
+class HostTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        engine::Director::destroyInstance();
+        engine::AutoreleasePool::getInstance().drain();  // what a test made after the run
+        engine::KeyValueStore::closeInstance();
+        engine::FileUtils::resetInstance();
+        engine::Clock::useSystemClock();
+    }
+
+    RunResult run(engine::Application& app, std::vector<std::string> args) {
+        std::ostringstream out, err;
+        const int code = host::runCommandLine(args, app, out, err);
+        return {code, out.str(), err.str()};
+    }
+    // Headless, in the temp folder, with the clock at kEpoch.
+    RunResult runHeadless(engine::Application& app, std::vector<std::string> args) {
+        args.insert(args.begin(), {"--headless", "--data", dir.path(), "--clock", std::to_string(kEpoch)});
+        return run(app, std::move(args));
+    }
+    std::string writeScript(const std::string& text) {
+        const std::string path = dir.file("script.txt");
+        storetest::writeBytes(path, text);
+        return path;
+    }
+    // What the store file holds after the run.
+    std::unique_ptr<engine::KeyValueStore> storeFile() {
+        return engine::KeyValueStore::open(dir.file("marrowquill.sqlite"));
+    }
+
+    static constexpr std::int64_t kEpoch = 1700000000;
+    storetest::TempDir dir;
+};
+
+}  // namespace hosttest
