@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "animals/AnimalArea.h"
+#include "animals/RelicEffectKind.h"
 #include "foundation/World.h"
 
 class BigNum;
@@ -88,4 +89,85 @@ public:
     void onExpandInventoryClick();
 
     HelloWorldScene() = default;
+
+    // -- relics --
+    // Relic tables and state (animals/RelicTable.cpp, RelicState.cpp, RelicEffects.cpp). The key-value store
+    // is the only record of what the player owns and wears; nothing of it is cached here.
+    using RelicRow = std::vector<std::string>;
+    enum class RelicState { NotOwned, Equipped, GettingReady, Free };
+
+    static constexpr int RELIC_COLUMN_COUNT = 16;
+    static constexpr int RELIC_FIRST_EFFECT_COLUMN = 5;
+    static constexpr int RELIC_SLOT_COUNT = 5;
+    static constexpr int RELIC_FREE_SLOT_COUNT = 3;  // slots 0 to 2 need no purchase
+
+    // One row per relic, every field as written; the index is the relic number.
+    std::vector<RelicRow> relicTable;
+
+    // Fills relicTable from "relic.csv" (CRLF lines, two header lines, ends at the first line whose first
+    // field is empty). Rows that break the table's rules are kept and logged.
+    void loadRelicCSV();
+
+    // Table access. A relic number outside the table or a column the row lacks reads as an empty field.
+    int getRelicCount() const;
+    bool isRelicNumber(int relic) const;
+    const std::string& getRelicField(int relic, int column) const;
+    int getRelicGrade(int relic) const;
+    // The draw weight in tenths of a percent: the percent times 10, truncated.
+    int getRelicWeight(int relic) const;
+    // "res/ui-icons/<stem>.png"; "" (the placeholder) when the stem is not a plain file name.
+    std::string getRelicIconFile(int relic) const;
+    // The effect value, or nothing when the relic has no effect of that kind.
+    std::optional<int> getRelicEffectValue(int relic, int kind) const;
+
+    // Relic points: changed only through addRelicPoint, which also counts every gain.
+    int getRelicPoint() const;
+    void addRelicPoint(int amount);
+
+    // Owned and equipped state. Reads of a relic number outside the table answer false and writes to one
+    // are refused (logged), so no key of a relic that does not exist is ever written.
+    bool isRelicUnlocked(int relic) const;
+    void unlockRelic(int relic);
+    bool isRelicInUse(int relic) const;
+    // Both refresh the tree row, the tap reward and the life per second, in that order.
+    void equipRelic(int relic);
+    void unequipRelic(int relic);  // also starts the re-equip delay
+    RelicState getRelicState(int relic) const;
+    // How many relics of the table are owned.
+    int getOwnedRelicCount() const;
+    // The equipped relics in relic-number order.
+    std::vector<int> getEquippedRelics() const;
+
+    // The re-equip delay. The stamp is the game-clock second of the last unequip, 0 without one, -1 once the
+    // delay has been seen to end.
+    int getRelicReadyStartedTime(int relic) const;
+    int getRelicReadyTime() const;
+    // For an unequipped relic with a stamp: the seconds left (0 or more) while it is getting ready. When the
+    // delay has run out this marks the relic free ("-1") and gives nothing, as it does for every other relic.
+    std::optional<int> refreshRelicReady(int relic);
+
+    // Slots are a count: the j-th unlocked slot shows the j-th equipped relic.
+    bool isRelicSlotUnlocked(int slot) const;
+    void unlockRelicSlot(int slot);
+    int getUnlockedRelicSlotCount() const;
+    // The relic the slot shows, -1 for a locked or empty slot.
+    int getRelicInSlot(int slot) const;
+
+    // Sums over the equipped relics, in relic-number order, of the relics that have the effect.
+    int getRelicEffectSum(int kind) const;
+    // start + every v x 0.01, accumulated in single precision (1 + life-per-second rate, big-tap factor).
+    float getRelicEffectRate(int kind, float start) const;
+    // The tap reward's factors, 1 + v x 0.01 each, applied one after another so they compound.
+    std::vector<float> getRelicTapFactors() const;
+    // The two effect texts of one relic: tap and life-per-second percent; the first skill effect or "".
+    std::string getRelicEffect0(int relic) const;
+    std::string getRelicEffect1(int relic) const;
+
+    // Refreshes owned by the economy and by the relic tab, called by the relic state above. Stand-in bodies in
+    // animals/RelicStandIns.cpp until those land; virtual so that tests can watch the calls.
+    virtual void updateMainTreeItem();
+    virtual void updateTapReward();
+    virtual void updateTotalSanhoEffect();
+    virtual void resetRelic();
+    // -- end relics --
 };
