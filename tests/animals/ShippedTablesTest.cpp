@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <set>
 
 #include "animals/CatalogueTables.h"
 #include "foundation/GameManager.h"
@@ -18,6 +19,10 @@ protected:
         auto& files = engine::FileUtils::getInstance();
         files.setResourceRoot(std::string(MQ_SOURCE_DIR) + "/assets");
         files.setSearchPaths({"res", "UI", "fonts", "spine", "batchs", "sound", "animation"});
+    }
+    void TearDown() override {
+        GameManager::languageSheet.clear();
+        SceneTest::TearDown();
     }
     static std::string read(const char* name) { return engine::FileUtils::getInstance().getStringFromFile(name); }
 };
@@ -78,6 +83,26 @@ TEST_F(ShippedTablesTest, CatalogueCoversWhatTheScreensName) {
     for (int s : {5, 11, 13, 18, 27}) EXPECT_EQ(scene->csvAnimalNeedAnimals[s], "") << s;
     // The intro runs the first fifteen rows across the screen: no birds among them.
     for (int s = 0; s < 15; ++s) EXPECT_EQ(scene->csvAnimalSpineJson[s].find("bird"), std::string::npos) << s;
+}
+
+// A name key the sheet lacks shows as itself on the got-popup and in the collection.
+TEST_F(ShippedTablesTest, EverySpeciesNameHasATextInEachLanguage) {
+    scene->loadAnimalCSV();
+    GameManager::loadLanguageSheet();
+    ASSERT_EQ(static_cast<int>(scene->csvAnimalName.size()), scene->getSpeciesCount());
+    std::set<std::string> seen;
+    for (const std::string& key : scene->csvAnimalName) {
+        EXPECT_TRUE(seen.insert(key).second) << "two species share the name key " << key;
+        if (!GameManager::languageSheet.count(key)) {
+            ADD_FAILURE() << "missing from the language sheet: " << key;
+            continue;
+        }
+        for (int language : {GameManager::LANGUAGE_KOREAN, GameManager::LANGUAGE_JAPANESE, 0}) {
+            const std::string text = GameManager::getText(key, language);
+            EXPECT_FALSE(text.empty()) << key << " in " << language;
+            EXPECT_NE(text, key) << key << " has no name in " << language;
+        }
+    }
 }
 
 TEST_F(ShippedTablesTest, PricesMakeAGentleFirstHour) {
