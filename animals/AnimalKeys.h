@@ -6,6 +6,7 @@
 namespace animalkeys {
 
 inline const std::string kNextId = "KEY_NEXT_ID";
+inline const std::string kInventorySlotCount = "KEY_INVENTORY_SLOT_COUNT";
 
 inline std::string areaForId(int id) { return "KEY_AREA_FOR_ID_" + std::to_string(id); }
 inline std::string indexForId(int id) { return "KEY_INDEX_FOR_ID_" + std::to_string(id); }

@@ -175,3 +175,9 @@ bool HelloWorldScene::isAreaUnlocked(int area) const {
 void HelloWorldScene::unlockArea(int area) { store().setBoolForKey(animalkeys::areaUnlocked(area), true); }
 
 void HelloWorldScene::onExpandInventoryClick() {}
+
+int HelloWorldScene::getInventorySlotCount() const { return 0; }
+
+void HelloWorldScene::addInventorySlotCount() {
+    store().setIntegerForKey(animalkeys::kInventorySlotCount, getInventorySlotCount() + 1);
+}

@@ -87,6 +87,10 @@ public:
     bool isAreaUnlocked(int area) const;
     void unlockArea(int area);
     void onExpandInventoryClick();
+    // The number of animals on the field; 0 until the field's walking animals exist.
+    int getInventorySlotCount() const;
+    // "KEY_INVENTORY_SLOT_COUNT" := the field's count + 1 (nothing reads the key).
+    void addInventorySlotCount();
 
     HelloWorldScene() = default;
 

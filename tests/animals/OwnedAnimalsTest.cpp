@@ -216,6 +216,8 @@ TEST_F(OwnedAnimalsTest, HuntedFlagAndAreas) {
     EXPECT_TRUE(scene->isAreaUnlocked(2));
     EXPECT_TRUE(store().getBoolForKey("AreaUnlocked2"));
     scene->onExpandInventoryClick();
+    scene->addInventorySlotCount();
+    EXPECT_EQ(store().getIntegerForKey("KEY_INVENTORY_SLOT_COUNT", -1), scene->getInventorySlotCount() + 1);
 }
 
 TEST_F(OwnedAnimalsTest, CatalogueLookupsOutsideTheListsReadAsEmpty) {
