@@ -7,7 +7,7 @@
 
 #include "foundation/HttpDate.h"
 #include "platform/base/Log.h"
-#include "platform/bridge/SettingKeys.h"
+#include "foundation/SettingKeys.h"
 #include "platform/bridge/Settings.h"
 #include "platform/net/HttpClient.h"
 #include "platform/runtime/Clock.h"
@@ -74,10 +74,10 @@ void TimeManager::getHttpTime() {
 
 void TimeManager::sendTimeRequest() {
     // Settings logs once when the address is not set. The address itself is never logged.
-    const std::string url = engine::Settings::shared().getRequiredString(engine::setting_keys::kTimeUrl);
+    const std::string url = engine::Settings::shared().getRequiredString(setting_keys::kTimeUrl);
     if (url.empty()) return;
     if (!isHttps(url)) {
-        engine::log("web time: %s is not an https address, the clock keeps its time", engine::setting_keys::kTimeUrl);
+        engine::log("web time: %s is not an https address, the clock keeps its time", setting_keys::kTimeUrl);
         return;
     }
     HttpRequest* request = HttpRequest::create();

@@ -7,7 +7,7 @@
 #include "host/StoreDump.h"
 #include "platform/bridge/DesktopJavaSide.h"
 #include "platform/bridge/PluginSdk.h"
-#include "platform/bridge/SettingKeys.h"
+#include "foundation/SettingKeys.h"
 #include "platform/bridge/Settings.h"
 #include "platform/net/HttpClient.h"
 #include "platform/runtime/Application.h"
@@ -44,7 +44,7 @@ bool Host::start(std::string& error) {
     // Under the activity class the game calls.
     javaSide_ = std::make_unique<engine::DesktopJavaSide>(NativeInterface::kActivityClassPath, writable);
     // Empty means the system's bundle, which is the client's default: no need to start it for that.
-    const std::string caBundle = engine::Settings::shared().getString(engine::setting_keys::kCaBundle);
+    const std::string caBundle = engine::Settings::shared().getString(setting_keys::kCaBundle);
     if (!caBundle.empty()) engine::network::HttpClient::getInstance()->setSslCaFile(caBundle);
 
     const int width = options_.frameWidth(), height = options_.frameHeight();

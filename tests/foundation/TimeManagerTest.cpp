@@ -6,7 +6,7 @@
 #include "foundation/TimeManager.h"
 #include "platform/base/Log.h"
 #include "platform/base/Ref.h"
-#include "platform/bridge/SettingKeys.h"
+#include "foundation/SettingKeys.h"
 #include "platform/bridge/Settings.h"
 #include "platform/net/HttpResponse.h"
 #include "platform/runtime/Clock.h"
@@ -116,7 +116,7 @@ TEST_F(TimeManagerTest, WithoutAnHttpsAddressNothingIsSentAndTheDeviceClockStays
     clock->getHttpTime();
     clock->getHttpTime();
     EXPECT_EQ(linesContaining("\"time_url\" is not set"), 1);
-    engine::Settings::shared().set(engine::setting_keys::kTimeUrl, "http://time.example.test/");
+    engine::Settings::shared().set(setting_keys::kTimeUrl, "http://time.example.test/");
     clock->getHttpTime();
     EXPECT_EQ(linesContaining("time_url is not an https address"), 1);
     EXPECT_EQ(linesContaining("example"), 0);

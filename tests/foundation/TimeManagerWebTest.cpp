@@ -11,7 +11,7 @@
 
 #include "foundation/TimeManager.h"
 #include "platform/base/Log.h"
-#include "platform/bridge/SettingKeys.h"
+#include "foundation/SettingKeys.h"
 #include "platform/bridge/Settings.h"
 #include "platform/net/HttpClient.h"
 #include "platform/runtime/Clock.h"
@@ -64,7 +64,7 @@ protected:
         EngineTest::TearDown();
     }
 
-    void setAddress(const std::string& url) { engine::Settings::shared().set(engine::setting_keys::kTimeUrl, url); }
+    void setAddress(const std::string& url) { engine::Settings::shared().set(setting_keys::kTimeUrl, url); }
 
     // Frames of no game time until `done` holds: the wait is the HTTP round trip only. False after a generous
     // deadline (a hang, not a timing check).

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/bridge/SettingKeys.h"
+#include "foundation/SettingKeys.h"
 #include "platform/bridge/Settings.h"
 #include "tests/platform/bridge/BridgeTestSupport.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace engine::setting_keys {
+namespace setting_keys {
 
 // The settings the game reads (docs/config.md). All are empty, or off, unless configured.
 inline constexpr const char* kPluginAppKey = "plugin_app_key";        // plug-in SDK app key (32 hex digits)
@@ -13,4 +13,4 @@ inline constexpr const char* kProbeUrl = "probe_url";                 // connect
 inline constexpr const char* kTimeUrl = "time_url";                   // web-time address (https)
 inline constexpr const char* kDebugGrants = "debug_grants";           // developer grants (bool, off)
 
-}  // namespace engine::setting_keys
+}  // namespace setting_keys
