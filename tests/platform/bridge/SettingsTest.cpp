@@ -5,11 +5,12 @@
 
 #include "platform/bridge/SettingKeys.h"
 #include "platform/bridge/Settings.h"
-#include "tests/platform/bridge/BridgeTestSupport.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 using namespace engine;
-using engine::testing::LogCapture;
-using engine::testing::TempDir;
+using testsupport::LogCapture;
+using testsupport::TempDir;
 
 namespace {
 
