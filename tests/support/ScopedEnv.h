@@ -3,14 +3,15 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace testsupport {
 
 // Sets (or, with nullopt, unsets) an environment variable and restores it afterwards.
 class ScopedEnv {
 public:
-    ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
+    ScopedEnv(std::string name, std::optional<std::string> value) : name_(std::move(name)) {
+        if (const char* old = std::getenv(name_.c_str())) old_ = old;
         apply(value);
     }
     ~ScopedEnv() { apply(old_); }
@@ -19,10 +20,10 @@ public:
 
 private:
     void apply(const std::optional<std::string>& value) {
-        if (value) setenv(name_, value->c_str(), 1);
-        else unsetenv(name_);
+        if (value) setenv(name_.c_str(), value->c_str(), 1);
+        else unsetenv(name_.c_str());
     }
-    const char* name_;
+    std::string name_;
     std::optional<std::string> old_;
 };
 
