@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/store/KeyValueStore.h"
-#include "tests/platform/store/StoreTestSupport.h"
+#include "tests/support/TempDir.h"
 
 using engine::KeyValueStore;
 
@@ -17,7 +17,7 @@ std::vector<std::string> keys(int count) {
 
 // One frame in which the game changes 1,000 values: the writes, then the end-of-frame commit.
 void BM_FrameOf1000WritesAndOneCommit(benchmark::State& state) {
-    storetest::TempDir dir;
+    testsupport::TempDir dir;
     auto store = KeyValueStore::open(dir.file("bench.sqlite"));
     const std::vector<std::string> names = keys(1000);
     int frame = 0;
@@ -32,7 +32,7 @@ BENCHMARK(BM_FrameOf1000WritesAndOneCommit)->Unit(benchmark::kMillisecond);
 
 // Start-up: open a store of 10,000 keys of mixed types and read them all into memory.
 void BM_Open10000KeyStore(benchmark::State& state) {
-    storetest::TempDir dir;
+    testsupport::TempDir dir;
     const std::string path = dir.file("bench.sqlite");
     {
         auto store = KeyValueStore::open(path);

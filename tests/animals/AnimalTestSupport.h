@@ -8,7 +8,7 @@
 #include "platform/store/FileUtils.h"
 #include "platform/store/KeyValueStore.h"
 #include "scene/HelloWorldScene.h"
-#include "tests/platform/store/StoreTestSupport.h"
+#include "tests/support/TempDir.h"
 
 namespace animaltest {
 
@@ -57,7 +57,7 @@ protected:
         return id;
     }
 
-    storetest::TempDir dir;
+    testsupport::TempDir dir;
     engine::RefPtr<HelloWorldScene> scene;
 };
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "tests/animals/AnimalTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -10,7 +11,7 @@ using ::testing::HasSubstr;
 class CatalogueLoaderTest : public animaltest::SceneTest {};
 
 TEST_F(CatalogueLoaderTest, CrlfRowsFillEveryColumnAndSkipThreeHeaders) {
-    storetest::LogCapture log;
+    testsupport::LogCapture log;
     loadFixture("crlf");
     // Three rows ending in CRLF: the piece after the last one adds an empty species number only.
     EXPECT_THAT(scene->csvAnimalNumber, ElementsAre("1", "2", "3", ""));
@@ -47,7 +48,7 @@ TEST_F(CatalogueLoaderTest, LoadingAgainAppends) {
 }
 
 TEST_F(CatalogueLoaderTest, BareLineFeedsLoadNothingAndSaySo) {
-    storetest::LogCapture log;
+    testsupport::LogCapture log;
     loadFixture("lf_only");
     EXPECT_TRUE(scene->csvAnimalNumber.empty());
     EXPECT_TRUE(scene->csvAnimalName.empty());
@@ -66,7 +67,7 @@ TEST_F(CatalogueLoaderTest, MissingFilesLoadNothing) {
 }
 
 TEST_F(CatalogueLoaderTest, ShortRowAppendsToFewerColumnsAndIsLogged) {
-    storetest::LogCapture log;
+    testsupport::LogCapture log;
     loadFixture("short_row");
     // The ten-field row reaches columns 0 to 9 only: the later columns fall one behind.
     EXPECT_EQ(scene->csvAnimalName.size(), 4u);
@@ -81,7 +82,7 @@ TEST_F(CatalogueLoaderTest, ShortRowAppendsToFewerColumnsAndIsLogged) {
 }
 
 TEST_F(CatalogueLoaderTest, BlankLineIsASpeciesRowAndIsLogged) {
-    storetest::LogCapture log;
+    testsupport::LogCapture log;
     loadFixture("blank_line");
     EXPECT_THAT(scene->csvAnimalNumber, ElementsAre("1", "", "2", "3", ""));
     EXPECT_EQ(scene->getSpeciesCount(), 3);
@@ -91,7 +92,7 @@ TEST_F(CatalogueLoaderTest, BlankLineIsASpeciesRowAndIsLogged) {
 }
 
 TEST_F(CatalogueLoaderTest, PriceTableStopsAtFirstEmptyFieldZero) {
-    storetest::LogCapture log;
+    testsupport::LogCapture log;
     loadFixture("crlf");
     ASSERT_EQ(scene->csvNormalAnimalPrice.size(), 10u);
     EXPECT_EQ(scene->csvNormalAnimalPrice.front(), "2");

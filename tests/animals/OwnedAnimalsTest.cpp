@@ -4,6 +4,7 @@
 
 #include "foundation/BigNum.h"
 #include "tests/animals/AnimalTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ TEST_F(OwnedAnimalsTest, AnimalOfAnUnknownSpeciesLeavesTheIncomeAlone) {
     fillCatalogue(2, {120, 120});
     issueId(5, AREA_FIELD);  // stored when the table was longer
     issueId(-2, AREA_FIELD);
-    storetest::LogCapture log;
+    testsupport::LogCapture log;
     BigNum value = number(500);
     scene->applyAnimalEffect(&value);
     EXPECT_EQ(text(value), "500");
@@ -151,7 +152,7 @@ TEST_F(OwnedAnimalsTest, CountsOfIdsByArea) {
 TEST_F(OwnedAnimalsTest, AreasAreStoredOnlyForIssuedIds) {
     fillCatalogue(1);
     const int id = issueId(0, AREA_FIELD);
-    storetest::LogCapture log;
+    testsupport::LogCapture log;
     // An animal put out by species carries no id; neither it nor a future id gets a key.
     for (int stray : {NO_ANIMAL_ID, id + 1, INT_MIN}) {
         scene->setAnimalArea(stray, AREA_PROTECTED);
@@ -195,7 +196,7 @@ TEST_F(OwnedAnimalsTest, AreaCountsUseTheSpeciesNumberAndStayAtOrAboveZero) {
     EXPECT_EQ(scene->getAnimalCountInArea(AREA_FIELD, 1), 0);
 
     // A species the catalogue does not have has no key to form.
-    storetest::LogCapture log;
+    testsupport::LogCapture log;
     scene->addAnimalCountInArea(AREA_FIELD, 3, 1);
     EXPECT_EQ(scene->getAnimalCountInArea(AREA_FIELD, 3), 0);
     EXPECT_FALSE(store().hasKey("AnimalCount0_0"));
@@ -222,7 +223,7 @@ TEST_F(OwnedAnimalsTest, HuntedFlagAndAreas) {
 
 TEST_F(OwnedAnimalsTest, CatalogueLookupsOutsideTheListsReadAsEmpty) {
     fillCatalogue(2);
-    storetest::LogCapture log;
+    testsupport::LogCapture log;
     for (int outside : {-1, 2, INT_MAX, INT_MIN}) {
         SCOPED_TRACE(outside);
         EXPECT_EQ(scene->getAnimalIndex(outside), 0);

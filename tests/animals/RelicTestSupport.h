@@ -11,7 +11,9 @@
 #include "platform/store/KeyValueStore.h"
 #include "scene/HelloWorldScene.h"
 #include "tests/platform/EngineFixture.h"
-#include "tests/platform/store/StoreTestSupport.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 namespace relictest {
 
@@ -79,7 +81,7 @@ protected:
 
     // Writes "res/relic.csv" as given (no line ends added) and loads it.
     void load(const std::string& text) {
-        storetest::writeBytes(dir.file("res/relic.csv"), text);
+        testsupport::writeBytes(dir.file("res/relic.csv"), text);
         world->loadRelicCSV();
     }
     // Headers, then the lines, each ended with "\r\n".
@@ -103,8 +105,8 @@ protected:
         return false;
     }
 
-    storetest::TempDir dir;
-    storetest::LogCapture log;
+    testsupport::TempDir dir;
+    testsupport::LogCapture log;
     engine::RefPtr<WatchedScene> world;
 };
 

@@ -7,6 +7,7 @@
 #include "foundation/GameManager.h"
 #include "foundation/TextToInt.h"
 #include "tests/animals/AnimalTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ TEST_F(ShippedTablesTest, TablesKeepEveryDataRule) {
     EXPECT_THAT(texts(catalogue::checkPriceTable(GameManager::split(read(catalogue::kPriceTable), "\r\n"))),
                 testing::IsEmpty());
 
-    storetest::LogCapture log;
+    testsupport::LogCapture log;
     scene->loadAnimalCSV();
     scene->loadAnimalPriceCsv();
     EXPECT_THAT(log.lines, testing::Not(testing::Contains(HasSubstr("animals.csv"))));

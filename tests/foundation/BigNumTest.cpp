@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "foundation/BigNum.h"
-#include "platform/base/Log.h"
 #include "tests/support/BigNumForm.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 using Groups = std::vector<std::int32_t>;
@@ -325,13 +325,11 @@ TEST(BigNum, MultiplicationOfWideOrAbsurdInputStaysDefined) {
 }
 
 TEST(BigNum, NegativeGroupIndexIsRefusedAndLogged) {
-    std::vector<std::string> lines;
-    engine::setLogSink([&](const std::string& line) { lines.push_back(line); });
+    testsupport::LogCapture captured;
     BigNum n = withGroups({5});
     n.addNum(7, -1);
     n.subtractNum(7, INT_MIN);
-    engine::setLogSink(nullptr);
     EXPECT_EQ(n.groups, Groups{5});
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_NE(lines[0].find("negative group index -1"), std::string::npos);
+    ASSERT_EQ(captured.lines.size(), 2u);
+    EXPECT_NE(captured.lines[0].find("negative group index -1"), std::string::npos);
 }

@@ -10,7 +10,8 @@
 #include "platform/store/KeyValueStore.h"
 #include "tests/foundation/StandInWorld.h"
 #include "tests/platform/EngineFixture.h"
-#include "tests/platform/store/StoreTestSupport.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/TempDir.h"
 
 namespace foundationtest {
 
@@ -46,11 +47,11 @@ protected:
 
     // Writes a resource under the root and answers its full path.
     std::string addResource(const std::string& name, const std::string& bytes = "data") const {
-        storetest::writeBytes(root + name, bytes);
+        testsupport::writeBytes(root + name, bytes);
         return files().fullPathForFilename(name);
     }
 
-    storetest::TempDir dir;
+    testsupport::TempDir dir;
     const std::string root = dir.file("assets/");
     const std::string storePath = dir.file("store.sqlite");
     engine::RecordingAudioBackend* audioRecord = nullptr;

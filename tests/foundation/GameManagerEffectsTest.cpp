@@ -14,7 +14,7 @@
 #include "platform/scene/Layer.h"
 #include "platform/scene/Sprite.h"
 #include "tests/platform/EngineFixture.h"
-#include "tests/platform/bridge/BridgeTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 using namespace engine;
 
@@ -282,7 +282,7 @@ TEST_F(Effects, RunAnimationPlaysACachedAnimationOnceOrForEverUnderTagZero) {
     EXPECT_FALSE(once->getActionByTag(0));
     EXPECT_TRUE(looping->getActionByTag(0));
 
-    engine::testing::LogCapture log;
+    testsupport::LogCapture log;
     GameManager::runAnimation(once, "missing", true);
     EXPECT_EQ(once->getNumberOfRunningActions(), 0u);
     EXPECT_EQ(log.countContaining("no animation missing"), 1u);
@@ -335,7 +335,7 @@ TEST_F(Effects, APushedLayerPopsInOverABackdropAndPopsOutWithIt) {
     advance(0.05f, dt);
     expectScale(layer, 1.0f, 1.0f, "rest");
 
-    engine::testing::LogCapture log;
+    testsupport::LogCapture log;
     GameManager::animateFadeOut(layer);
     advance(0.06f, 0.005f);
     expectScale(layer, 0.85f, 0.85f, "pop-out squeeze");

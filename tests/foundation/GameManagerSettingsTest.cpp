@@ -11,6 +11,7 @@
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Director.h"
 #include "tests/foundation/FoundationTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 using foundationtest::FoundationTest;
 using foundationtest::StandInWorld;
@@ -99,7 +100,7 @@ TEST_F(GameManagerSettingsTest, BalancesSaturateInsteadOfWrapping) {
 }
 
 TEST_F(GameManagerSettingsTest, OfferWallPaysOnlyPositiveGrants) {
-    storetest::LogCapture log;
+    testsupport::LogCapture log;
     manager()->rewardTapjoy(7);
     EXPECT_EQ(manager()->getGem(), 37);
     const int flushes = store().getFlushCount();

@@ -9,6 +9,7 @@
 #include "platform/bridge/DesktopJavaSide.h"
 #include "platform/bridge/RecordingJavaSide.h"
 #include "tests/foundation/FoundationTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 using foundationtest::FoundationTest;
 using foundationtest::StandInWorld;
@@ -124,7 +125,7 @@ TEST_F(GameManagerVideoTest, AdListenerRewardGoesThroughTheSameGuard) {
 
 TEST_F(GameManagerVideoTest, WithoutAWorldNothingCrashesAndTheWorldGetsWhatWaited) {
     engine::RecordingJavaSide java(NativeInterface::kActivityClassPath);
-    storetest::LogCapture log;
+    testsupport::LogCapture log;
     ASSERT_EQ(manager()->getWorld(), nullptr);
     manager()->showVideo(VIDEO_REWARD_GEM);
     EXPECT_EQ(questZero(), -1);  // no world, no quest count
@@ -147,7 +148,7 @@ TEST_F(GameManagerVideoTest, WithoutAWorldNothingCrashesAndTheWorldGetsWhatWaite
 }
 
 TEST_F(GameManagerVideoTest, MessagesAreLoggedAsTextAndShownByTheWorld) {
-    storetest::LogCapture log;
+    testsupport::LogCapture log;
     manager()->setWorld(world);
     manager()->alertToUser("50% off %s%n");
     ASSERT_EQ(world->messages.size(), 1u);

@@ -9,7 +9,8 @@
 #include "platform/store/FileUtils.h"
 #include "platform/store/KeyValueStore.h"
 #include "tests/platform/EngineFixture.h"
-#include "tests/platform/store/StoreTestSupport.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 namespace textstest {
 
@@ -47,8 +48,8 @@ protected:
         GameManager::loadLanguageSheet();
     }
 
-    storetest::TempDir dir;
-    storetest::LogCapture logs;
+    testsupport::TempDir dir;
+    testsupport::LogCapture logs;
 
 private:
     engine::LanguageType deviceLanguage_ = engine::LanguageType::ENGLISH;

@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "foundation/TimeManager.h"
-#include "platform/base/Log.h"
 #include "platform/base/Ref.h"
 #include "foundation/SettingKeys.h"
 #include "platform/bridge/Settings.h"
 #include "platform/net/HttpResponse.h"
 #include "platform/runtime/Clock.h"
+#include "tests/support/LogCapture.h"
 
 using engine::network::HttpRequest;
 using engine::network::HttpResponse;
@@ -20,11 +19,7 @@ constexpr const char* kWellFormed =
 
 class TimeManagerTest : public testing::Test {
 protected:
-    void SetUp() override {
-        engine::setLogSink([this](const std::string& line) { lines.push_back(line); });
-    }
     void TearDown() override {
-        engine::setLogSink(nullptr);
         engine::Settings::shared().clear();
         engine::Clock::useSystemClock();
         engine::Clock::useSystemTimeZone();
@@ -42,13 +37,9 @@ protected:
         return response;
     }
 
-    int linesContaining(const std::string& text) const {
-        int n = 0;
-        for (const std::string& line : lines) n += line.find(text) != std::string::npos;
-        return n;
-    }
+    int linesContaining(const std::string& text) const { return static_cast<int>(log.countContaining(text)); }
 
-    std::vector<std::string> lines;
+    testsupport::LogCapture log;
 };
 }  // namespace
 
@@ -202,7 +193,7 @@ TEST_F(TimeManagerTest, MalformedDateHeadersChangeNothingAndLogOneLine) {
     clock->tmToday.tm_mday = 3;
     clock->tmYesterday.tm_mday = 2;
     for (const char* header : headers) {
-        lines.clear();
+        log.lines.clear();
         clock->onHttpRequestCompleted(nullptr, answer(header));
         EXPECT_EQ(clock->webTime, 1234567) << header;
         EXPECT_EQ(clock->localTimeAtFetch, 1000) << header;

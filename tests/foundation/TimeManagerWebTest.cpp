@@ -1,16 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "foundation/TimeManager.h"
-#include "platform/base/Log.h"
 #include "foundation/SettingKeys.h"
 #include "platform/bridge/Settings.h"
 #include "platform/net/HttpClient.h"
@@ -18,6 +14,8 @@
 #include "platform/runtime/Scheduler.h"
 #include "tests/platform/EngineFixture.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TestAuthority.h"
 
 using engine::testing::LoopbackServer;
@@ -31,23 +29,19 @@ protected:
     static constexpr std::int32_t kServerTime = 1700000000;  // LoopbackServer::kDate
 
     static void SetUpTestSuite() {
-        char pattern[] = "/tmp/mq-clock-test-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        ASSERT_NE(made, nullptr);
-        dir = made;
-        authority = new TestAuthority(dir, "clock");
+        dir = new testsupport::TempDir;
+        authority = new TestAuthority(dir->path(), "clock");
         serverCert = authority->issueServer("server", "IP:127.0.0.1");
     }
     static void TearDownTestSuite() {
         delete authority;
-        std::filesystem::remove_all(dir);
+        delete dir;
     }
 
     void SetUp() override {
         EngineTest::SetUp();
         server = std::make_unique<LoopbackServer>(serverCert.certFile, serverCert.keyFile);
         engine::network::HttpClient::getInstance()->setSslCaFile(authority->caFile());
-        engine::setLogSink([this](const std::string& line) { lines.push_back(line); });
         engine::Clock::set(kDeviceTime);
         clock = TimeManager::create();
         clock->retain();
@@ -58,7 +52,6 @@ protected:
         engine::network::HttpClient::destroyInstance();
         server.reset();
         clock->release();
-        engine::setLogSink(nullptr);
         engine::Settings::shared().clear();
         engine::Clock::useSystemClock();
         EngineTest::TearDown();
@@ -80,22 +73,18 @@ protected:
 
     int linesStartingWith(const std::string& text) const {
         int n = 0;
-        for (const std::string& line : lines) n += line.rfind(text, 0) == 0;
+        for (const std::string& line : log.lines) n += line.rfind(text, 0) == 0;
         return n;
     }
-    int linesContaining(const std::string& text) const {
-        int n = 0;
-        for (const std::string& line : lines) n += line.find(text) != std::string::npos;
-        return n;
-    }
+    int linesContaining(const std::string& text) const { return static_cast<int>(log.countContaining(text)); }
 
-    static inline std::filesystem::path dir;
+    static inline testsupport::TempDir* dir = nullptr;
     static inline TestAuthority* authority = nullptr;
     static inline TestAuthority::Issued serverCert;
 
     std::unique_ptr<LoopbackServer> server;
     TimeManager* clock = nullptr;
-    std::vector<std::string> lines;
+    testsupport::LogCapture log;
 };
 
 TEST_F(TimeManagerWebTest, TheServersDateHeaderBecomesTheWebTime) {

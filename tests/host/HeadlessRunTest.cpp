@@ -7,8 +7,9 @@
 #include "host/DemoScene.h"
 #include "host/Host.h"
 #include "platform/media/Image.h"
-#include "tests/platform/render/RenderTestSupport.h"
 #include "tests/host/HostTestSupport.h"
+#include "tests/platform/render/RenderTestSupport.h"
+#include "tests/support/TempDir.h"
 
 using hosttest::RecordingApp;
 using HeadlessRun = hosttest::HostTest;
@@ -162,7 +163,7 @@ TEST_F(HeadlessRun, PortraitGivesTheLaunchATallScreenAndAFailedLaunchExitsWithOn
 
 TEST_F(HeadlessRun, ScreenshotsAreDrawnOffscreenAndWrittenWhereTheScriptSays) {
     host::DemoApp app;
-    storetest::TempDir elsewhere;
+    testsupport::TempDir elsewhere;
     const auto result = runHeadless(app, {"--script", writeScript("wait 1\n"
                                                                  "screenshot shot.png\n"
                                                                  "screenshot " + elsewhere.file("far.png") + "\n"

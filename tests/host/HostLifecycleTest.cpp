@@ -10,6 +10,7 @@
 #include "platform/bridge/Settings.h"
 #include "platform/net/HttpClient.h"
 #include "tests/host/HostTestSupport.h"
+#include "tests/support/FileBytes.h"
 
 using hosttest::RecordingApp;
 
@@ -55,7 +56,7 @@ TEST_F(HostLifecycle, TheBackgroundPathRunsTheGamesHandlerThenFlushes) {
 }
 
 TEST_F(HostLifecycle, StartLoadsTheSettingsAndInstallsTheDesktopSidesInTheDataFolder) {
-    storetest::writeBytes(dir.file("config.ini"), "ca_bundle = " + dir.file("ca.pem") + "\n");
+    testsupport::writeBytes(dir.file("config.ini"), "ca_bundle = " + dir.file("ca.pem") + "\n");
     RecordingApp app;
     {
         host::Host host(app, headless(), host::HostClock::Mode::SIMULATED, out);
@@ -71,7 +72,7 @@ TEST_F(HostLifecycle, StartLoadsTheSettingsAndInstallsTheDesktopSidesInTheDataFo
         sdk.playService().init();
         sdk.playService().signIn();
         sdk.playService().unlockAchievement("days_played_100");
-        EXPECT_EQ(storetest::readBytes(dir.file("achievements.txt")), "days_played_100\n");
+        EXPECT_EQ(testsupport::readBytes(dir.file("achievements.txt")), "days_played_100\n");
         EXPECT_EQ(engine::Clock::now(), kEpoch);
     }  // the host quits as it goes
     EXPECT_EQ(app.events, (std::vector<std::string>{"launch", "background"}));

@@ -15,7 +15,8 @@
 #include "platform/store/FileUtils.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Layout.h"
-#include "tests/platform/store/StoreTestSupport.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/TempDir.h"
 
 namespace hosttest {
 
@@ -128,7 +129,7 @@ protected:
     }
     std::string writeScript(const std::string& text) {
         const std::string path = dir.file("script.txt");
-        storetest::writeBytes(path, text);
+        testsupport::writeBytes(path, text);
         return path;
     }
     // What the store file holds after the run.
@@ -137,7 +138,7 @@ protected:
     }
 
     static constexpr std::int64_t kEpoch = 1700000000;
-    storetest::TempDir dir;
+    testsupport::TempDir dir;
 };
 
 }  // namespace hosttest

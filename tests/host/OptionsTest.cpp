@@ -2,6 +2,7 @@
 
 #include "host/Options.h"
 #include "tests/host/HostTestSupport.h"
+#include "tests/support/FileBytes.h"
 
 using host::Options;
 using host::parseOptions;
@@ -78,7 +79,7 @@ TEST_F(HostCommandLine, HelpPrintsTheUsageAndBadArgumentsExitWithTwo) {
 
 TEST_F(HostCommandLine, UnusableFoldersAndScriptsExitWithTwoBeforeAnythingStarts) {
     hosttest::RecordingApp app;
-    storetest::writeBytes(dir.file("a-file"), "x");
+    testsupport::writeBytes(dir.file("a-file"), "x");
     const struct {
         std::vector<std::string> args;
         std::string mentions;

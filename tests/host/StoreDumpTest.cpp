@@ -2,9 +2,10 @@
 
 #include "host/StoreDump.h"
 #include "tests/host/HostTestSupport.h"
+#include "tests/support/TempDir.h"
 
 TEST(HostStoreDump, EveryKeyIsOneKeyValueLineSortedWithLineBreaksEscaped) {
-    storetest::TempDir dir;
+    testsupport::TempDir dir;
     auto store = engine::KeyValueStore::open(dir.file("s.sqlite"));
     EXPECT_EQ(host::formatStore(*store), "");
     store->setIntegerForKey("GemLeft", 30);

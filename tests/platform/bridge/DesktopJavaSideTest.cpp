@@ -10,12 +10,13 @@
 #include "platform/bridge/JniSignature.h"
 #include "platform/runtime/Clock.h"
 #include "tests/platform/EngineFixture.h"
-#include "tests/platform/bridge/BridgeTestSupport.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 using namespace engine;
 using engine::testing::EngineTest;
-using engine::testing::LogCapture;
-using engine::testing::TempDir;
+using testsupport::LogCapture;
+using testsupport::TempDir;
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include "platform/bridge/JavaBridge.h"
 #include "platform/bridge/JniSignature.h"
 #include "tests/platform/EngineFixture.h"
-#include "tests/platform/bridge/BridgeTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 using namespace engine;
 using engine::testing::EngineTest;
-using engine::testing::LogCapture;
+using testsupport::LogCapture;
 
 namespace {
 

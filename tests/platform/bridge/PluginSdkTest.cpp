@@ -6,12 +6,13 @@
 #include "platform/bridge/AdListener.h"
 #include "platform/bridge/PluginSdk.h"
 #include "tests/platform/EngineFixture.h"
-#include "tests/platform/bridge/BridgeTestSupport.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 using namespace engine;
 using engine::testing::EngineTest;
-using engine::testing::LogCapture;
-using engine::testing::TempDir;
+using testsupport::LogCapture;
+using testsupport::TempDir;
 
 namespace {
 
@@ -81,7 +82,7 @@ TEST_F(Plugins, WithoutCredentialsEveryPluginStaysOffAndSaysSoOnce) {
     EXPECT_FALSE(sdk.ads().isAvailable("interstitial"));
     EXPECT_FALSE(sdk.playService().isSignedIn());
     EXPECT_EQ(sdk.playService().getUnlockedCount(), 0u);
-    EXPECT_FALSE(std::filesystem::exists(dir.path() / PluginPlayService::kFileName));
+    EXPECT_FALSE(std::filesystem::exists(dir.fsPath() / PluginPlayService::kFileName));
     EXPECT_EQ(sdk.playService().calls().count("unlockAchievement"), 1u);
     EXPECT_EQ(captured.countContaining("app key or secret is not set"), 1u);
     EXPECT_EQ(captured.countContaining("plug-in ads: the plug-in SDK is not initialised"), 1u);
@@ -110,7 +111,7 @@ TEST_F(Plugins, AchievementsAreUnlockedOnceAndRememberedAcrossAReinstall) {
     EXPECT_EQ(dir.read(PluginPlayService::kFileName), saved);
     reinstalled.playService().unlockAchievement("ach_third");
     EXPECT_EQ(dir.read(PluginPlayService::kFileName), "ach_tap_1\nach_third\nach_tree_2\n");
-    EXPECT_FALSE(std::filesystem::exists(dir.path() / "achievements.txt.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(dir.fsPath() / "achievements.txt.tmp"));
 }
 
 TEST_F(Plugins, UnlocksNeedASignedInPlayerAndAPlainIdentifier) {

@@ -1,31 +1,31 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <list>
 #include <string>
 
 #include "foundation/SettingKeys.h"
 #include "platform/bridge/Settings.h"
-#include "tests/platform/bridge/BridgeTestSupport.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/TempDir.h"
 
 using namespace engine;
-using engine::testing::LogCapture;
-using engine::testing::TempDir;
+using testsupport::LogCapture;
+using testsupport::TempDir;
 
 namespace {
 
-// Sets environment variables for one test and takes them away again.
+// Sets environment variables for one test and restores them afterwards.
 class Environment {
 public:
-    void set(const std::string& name, const std::string& value) {
-        setenv(name.c_str(), value.c_str(), 1);
-        names_.push_back(name);
-    }
+    void set(const std::string& name, const std::string& value) { vars_.emplace_back(name, value); }
+    // Newest first, so a name set twice gets back the value from before the first set.
     ~Environment() {
-        for (const std::string& name : names_) unsetenv(name.c_str());
+        while (!vars_.empty()) vars_.pop_back();
     }
 
 private:
-    std::vector<std::string> names_;
+    std::list<testsupport::ScopedEnv> vars_;  // a list: ScopedEnv neither copies nor moves
 };
 
 TEST(Settings, FileLinesCommentsAndTheEnvironmentMakeTheValues) {

@@ -9,13 +9,15 @@
 #include "platform/media/AudioEngine.h"
 #include "platform/media/RecordingAudioBackend.h"
 #include "platform/store/FileUtils.h"
-#include "tests/platform/store/StoreTestSupport.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 using namespace engine;
 using State = RecordingAudioBackend::State;
-using storetest::LogCapture;
-using storetest::TempDir;
-using storetest::writeBytes;
+using testsupport::LogCapture;
+using testsupport::TempDir;
+using testsupport::writeBytes;
 
 namespace {
 

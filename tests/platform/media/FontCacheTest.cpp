@@ -4,6 +4,7 @@
 
 #include "platform/media/FontCache.h"
 #include "tests/platform/media/TextTestSupport.h"
+#include "tests/support/TempDir.h"
 
 using namespace engine;
 using texttest::TextTest;
@@ -50,7 +51,7 @@ TEST_F(FontChoice, AFontWithoutTheTextsCjkCharactersGivesWayToTheCjkFallback) {
 }
 
 TEST_F(FontChoice, UnsafeNamesAndFilesThatAreNoFontsFallBack) {
-    storetest::TempDir dir;
+    testsupport::TempDir dir;
     std::ofstream(dir.file("broken.ttf")) << "not a font";
     FileUtils::getInstance().setResourceRoot(dir.path());
     FontCache& fonts = FontCache::getInstance();

@@ -14,7 +14,8 @@
 #include "platform/media/TextureCache.h"
 #include "platform/store/FileUtils.h"
 #include "tests/platform/EngineFixture.h"
-#include "tests/platform/store/StoreTestSupport.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 namespace mediatest {
 
@@ -150,8 +151,8 @@ protected:
         return n;
     }
 
-    storetest::TempDir dir;
-    storetest::LogCapture logs;
+    testsupport::TempDir dir;
+    testsupport::LogCapture logs;
 };
 
 }  // namespace mediatest

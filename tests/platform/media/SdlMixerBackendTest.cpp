@@ -8,13 +8,16 @@
 #include "platform/media/AudioEngine.h"
 #include "platform/media/SdlMixerBackend.h"
 #include "platform/store/FileUtils.h"
-#include "tests/platform/store/StoreTestSupport.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/TempDir.h"
 
 using namespace engine;
-using storetest::LogCapture;
-using storetest::ScopedEnv;
-using storetest::TempDir;
-using storetest::writeBytes;
+using testsupport::LogCapture;
+using testsupport::ScopedEnv;
+using testsupport::TempDir;
+using testsupport::writeBytes;
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/platform/media/SkeletonTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 using namespace engine;
 using engine::testing::RecordingCanvas;
@@ -194,7 +195,7 @@ TEST_F(SkeletonTest, ImagePiecesBatchByTextureAndBlend) {
          "attachments": {"glow": {"type": "image", "region": "middle"}}}
       ]
     })");
-    storetest::LogCapture log;
+    testsupport::LogCapture log;
     SkeletonAnimation* node = SkeletonAnimation::createWithJsonFile("parts.json.txt", "parts.atlas");
     EXPECT_TRUE(log.lines.empty());
     RecordingCanvas canvas;
@@ -239,7 +240,7 @@ TEST_F(SkeletonTest, ImagePiecesBatchByTextureAndBlend) {
 TEST_F(SkeletonTest, AMissingAtlasImageShowsThePlaceholderOverEveryRegion) {
     addAsset("lost.atlas", R"({"image": "art/lost.png", "regions": {
       "eye_open": {"rect": [0, 0, 8, 8]}, "eye_closed": {"rect": [8, 0, 8, 2]}}})");
-    storetest::LogCapture log;
+    testsupport::LogCapture log;
     SkeletonAnimation* node = SkeletonAnimation::createWithJsonFile("walker.json.txt", "lost.atlas");
     EXPECT_FALSE(node->isEmpty());
     ASSERT_EQ(log.lines.size(), 1u);  // the texture cache's line

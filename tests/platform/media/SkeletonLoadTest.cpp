@@ -3,13 +3,15 @@
 #include <string>
 
 #include "tests/platform/media/SkeletonTestSupport.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/LogCapture.h"
 
 using namespace engine;
 using skeletontest::kFixtures;
 using engine::testing::RecordingCanvas;
 using skeletontest::SkeletonTest;
-using storetest::LogCapture;
-using storetest::readBytes;
+using testsupport::LogCapture;
+using testsupport::readBytes;
 
 namespace {
 

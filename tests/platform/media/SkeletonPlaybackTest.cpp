@@ -6,10 +6,11 @@
 
 #include "platform/actions/Actions.h"
 #include "tests/platform/media/SkeletonTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 using namespace engine;
 using skeletontest::SkeletonTest;
-using storetest::LogCapture;
+using testsupport::LogCapture;
 
 namespace {
 

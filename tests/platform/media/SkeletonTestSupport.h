@@ -9,7 +9,8 @@
 #include "tests/platform/EngineFixture.h"
 #include "tests/platform/RecordingCanvas.h"
 #include "tests/platform/media/MediaTestSupport.h"
-#include "tests/platform/store/StoreTestSupport.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/TempDir.h"
 
 namespace skeletontest {
 
@@ -26,7 +27,7 @@ protected:
         engine::FileUtils::resetInstance();
         engine::FileUtils::getInstance().setResourceRoot(dir.path());
         for (const char* name : {"walker.json.txt", "walker.atlas"})
-            addAsset(name, storetest::readBytes(kFixtures + name));
+            addAsset(name, testsupport::readBytes(kFixtures + name));
         addPng("walker.png", 16, 8);
     }
     void TearDown() override {
@@ -34,7 +35,7 @@ protected:
         engine::FileUtils::resetInstance();
         EngineTest::TearDown();
     }
-    void addAsset(const std::string& name, const std::string& text) { storetest::writeBytes(dir.file(name), text); }
+    void addAsset(const std::string& name, const std::string& text) { testsupport::writeBytes(dir.file(name), text); }
     void addPng(const std::string& name, int width, int height) {
         engine::RefPtr<engine::Image> image(mediatest::flatImage(width, height, engine::Color4B::WHITE));
         ASSERT_TRUE(image->saveToFile(dir.file(name))) << name;
@@ -49,7 +50,7 @@ protected:
         return engine::SkeletonAnimation::createWithJsonFile("walker.json.txt", "walker.atlas", scale);
     }
 
-    storetest::TempDir dir;
+    testsupport::TempDir dir;
 };
 
 }  // namespace skeletontest

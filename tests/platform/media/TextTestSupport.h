@@ -9,7 +9,7 @@
 #include "platform/media/Texture.h"
 #include "platform/store/FileUtils.h"
 #include "tests/platform/EngineFixture.h"
-#include "tests/platform/store/StoreTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 namespace texttest {
 
@@ -37,7 +37,7 @@ protected:
                                               [&](const std::string& l) { return l.find(part) != std::string::npos; }));
     }
 
-    storetest::LogCapture logs;
+    testsupport::LogCapture logs;
 };
 
 // The columns [first, last] that hold any pixel with alpha; first > last when there is none.

@@ -2,18 +2,17 @@
 
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "platform/base/Log.h"
 #include "platform/net/HttpClient.h"
 #include "tests/platform/EngineFixture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TestAuthority.h"
 
 using namespace engine;
@@ -52,18 +51,15 @@ protected:
     static void SetUpTestSuite() {
         // A client that gives up on a held answer leaves the server writing to a closed socket.
         std::signal(SIGPIPE, SIG_IGN);
-        char pattern[] = "/tmp/mq-net-test-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        ASSERT_NE(made, nullptr);
-        dir = made;
-        trusted = new TestAuthority(dir, "trusted");
-        other = new TestAuthority(dir, "other");
+        dir = new testsupport::TempDir;
+        trusted = new TestAuthority(dir->path(), "trusted");
+        other = new TestAuthority(dir->path(), "other");
         serverCert = trusted->issueServer("server", "IP:127.0.0.1,DNS:localhost");
     }
     static void TearDownTestSuite() {
         delete trusted;
         delete other;
-        std::filesystem::remove_all(dir);
+        delete dir;
     }
 
     void SetUp() override {
@@ -117,7 +113,7 @@ protected:
         return pumpUntil([&] { return answers.size() >= n; });
     }
 
-    static inline std::filesystem::path dir;
+    static inline testsupport::TempDir* dir = nullptr;
     static inline TestAuthority* trusted = nullptr;
     static inline TestAuthority* other = nullptr;
     static inline TestAuthority::Issued serverCert;
@@ -319,8 +315,7 @@ TEST_F(HttpClientTest, ACallbackMayDestroyTheClientAndLaterAnswersAreDropped) {
 }
 
 TEST_F(HttpClientTest, LogLinesNameTheTagButNoAddressBodyOrIdentifier) {
-    std::vector<std::string> lines;
-    setLogSink([&](const std::string& line) { lines.push_back(line); });
+    testsupport::LogCapture captured;
     RefusingPort closed;
     client->send(request(server->url("/status/500?client_id=SECRET-ID"), "tag-500"));
     HttpRequest* post = request(server->url("/status/404"), "tag-post", HttpRequest::Type::POST);
@@ -329,10 +324,8 @@ TEST_F(HttpClientTest, LogLinesNameTheTagButNoAddressBodyOrIdentifier) {
     client->send(post);
     client->send(request("https://127.0.0.1:" + std::to_string(closed.port()) + "/?id=SECRET-ID", "tag-refused"));
     ASSERT_TRUE(pumpAnswers(3));
-    setLogSink(nullptr);
 
-    std::string all;
-    for (const std::string& line : lines) all += line + "\n";
+    const std::string all = captured.all();
     for (const char* tag : {"tag-500", "tag-post", "tag-refused"}) EXPECT_NE(all.find(tag), std::string::npos) << all;
     for (const char* secret : {"SECRET-ID", "127.0.0.1", "/status"}) EXPECT_EQ(all.find(secret), std::string::npos) << all;
 }

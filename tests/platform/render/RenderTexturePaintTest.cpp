@@ -8,7 +8,7 @@
 #include "platform/store/FileUtils.h"
 #include "tests/platform/media/MediaTestSupport.h"
 #include "tests/platform/render/RenderTestSupport.h"
-#include "tests/platform/store/StoreTestSupport.h"
+#include "tests/support/TempDir.h"
 
 using namespace engine;
 using namespace rendertest;
@@ -47,7 +47,7 @@ TEST_F(RenderTest, AttachingARendererMakesRenderTexturesDrawForReal) {
 }
 
 TEST_F(RenderTest, RenderTexturesTakeSpritesAndTransparencyAndSaveWhatWasDrawn) {
-    storetest::TempDir dir;
+    testsupport::TempDir dir;
     FileUtils::getInstance().setWritablePath(dir.path());
     RenderTexture* target = RenderTexture::create(16, 16);
     target->beginWithClear(0, 0, 0, 0);

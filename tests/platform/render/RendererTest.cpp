@@ -5,7 +5,7 @@
 #include "platform/runtime/Director.h"
 #include "platform/scene/Scene.h"
 #include "tests/platform/render/RenderTestSupport.h"
-#include "tests/platform/store/StoreTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 using namespace engine;
 using namespace rendertest;
@@ -156,7 +156,7 @@ TEST_F(RenderTest, InvisibleSubtreesAndADetachedRendererDrawNothing) {
 
 // Nodes with bugs in their drawing must not break the frame or read out of bounds.
 TEST_F(RenderTest, BadTrianglesAndUnbalancedClipsAreRefusedWithALogLine) {
-    storetest::LogCapture log;
+    testsupport::LogCapture log;
     struct BadNode : Node {
         void draw(Canvas& canvas, const AffineTransform&) override {
             const Vertex v[3] = {{{0, 0}, {}, Color4B::RED}, {{60, 0}, {}, Color4B::RED}, {{0, 30}, {}, Color4B::RED}};

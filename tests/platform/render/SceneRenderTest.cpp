@@ -7,7 +7,7 @@
 #include "platform/scene/Sprite.h"
 #include "tests/platform/media/MediaTestSupport.h"
 #include "tests/platform/render/RenderTestSupport.h"
-#include "tests/platform/store/StoreTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 using namespace engine;
 using namespace rendertest;
@@ -42,7 +42,7 @@ TEST_F(RenderTest, ASmallSceneOfEveryKindOfNode) {
     sprite->setPosition(22, 8);  // anchor in the middle: covers 19..25 x 5..11
     scene->addChild(sprite);
 
-    storetest::LogCapture log;  // the font comes from the system: one line says so
+    testsupport::LogCapture log;  // the font comes from the system: one line says so
     Label* label = Label::createWithTTF("HH", "DejaVuSans.ttf", 14);
     ASSERT_TRUE(label);
     label->setColor(Color3B::RED);  // tints the white text

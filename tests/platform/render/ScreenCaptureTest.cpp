@@ -10,7 +10,9 @@
 #include "platform/scene/Scene.h"
 #include "platform/store/FileUtils.h"
 #include "tests/platform/render/RenderTestSupport.h"
-#include "tests/platform/store/StoreTestSupport.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 using namespace engine;
 using namespace rendertest;
@@ -47,7 +49,7 @@ protected:
         }
     }
 
-    storetest::TempDir dir;
+    testsupport::TempDir dir;
 };
 
 TEST_F(ScreenCaptureTest, SavesTheNextFrameDrawnAndAnswersOnALaterFrame) {
@@ -107,7 +109,7 @@ TEST_F(ScreenCaptureTest, RefusedNamesAndWriteErrorsAnswerFalseOnALaterFrame) {
         {"", false}, {"../escape.png", false}, {"/tmp/absolute.png", false}, {"a/../b.png", false}, {"a\\..\\b.png", false},
         {"no such folder/shot.png", true},  // the folder must exist
     };
-    storetest::LogCapture log;
+    testsupport::LogCapture log;
     for (const Case& c : cases) {
         std::optional<Answer> answer;
         captureScreen(c.name, recordInto(answer));
@@ -124,7 +126,7 @@ TEST_F(ScreenCaptureTest, RefusedNamesAndWriteErrorsAnswerFalseOnALaterFrame) {
 }
 
 TEST_F(ScreenCaptureTest, WithoutARendererTheCaptureFails) {
-    storetest::LogCapture log;
+    testsupport::LogCapture log;
     renderer.reset();
     std::optional<Answer> answer;
     captureScreen("none.png", recordInto(answer));
@@ -144,11 +146,11 @@ TEST_F(ScreenCaptureTest, SeveralCapturesOfOneFrameAllAnswer) {
     finish(second);
     ASSERT_TRUE(first && second);
     EXPECT_TRUE(first->ok && second->ok);
-    EXPECT_EQ(storetest::readBytes(first->path), storetest::readBytes(second->path));
+    EXPECT_EQ(testsupport::readBytes(first->path), testsupport::readBytes(second->path));
 }
 
 TEST_F(ScreenCaptureTest, AFullPathChosenByTheProgramMayLieOutsideTheWritableFolder) {
-    storetest::TempDir elsewhere;
+    testsupport::TempDir elsewhere;
     const std::string path = elsewhere.file("host shot.png");
     std::optional<Answer> answer;
     captureScreenToFile(path, recordInto(answer));

@@ -14,7 +14,7 @@
 #include "platform/store/FileUtils.h"
 #include "tests/platform/EngineFixture.h"
 #include "tests/platform/render/RenderTestSupport.h"
-#include "tests/platform/store/StoreTestSupport.h"
+#include "tests/support/TempDir.h"
 
 using namespace engine;
 using namespace rendertest;
@@ -62,7 +62,7 @@ TEST_F(WindowTargetTest, DrawsIntoTheWindowAndCapturesTheFrameBeforeItIsPresente
     renderer->attachToDirector();
     scene->addChild(LayerColor::create(Color4B::RED, 10, 20));
 
-    storetest::TempDir dir;
+    testsupport::TempDir dir;
     FileUtils::getInstance().setWritablePath(dir.path());
     std::optional<bool> ok;
     std::string path;

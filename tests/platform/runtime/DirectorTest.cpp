@@ -8,8 +8,8 @@
 #include "platform/runtime/View.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/KeyValueStore.h"
-#include "tests/platform/store/StoreTestSupport.h"
 #include "tests/platform/EngineFixture.h"
+#include "tests/support/TempDir.h"
 
 using namespace engine;
 using engine::testing::EngineTest;
@@ -55,7 +55,7 @@ TEST_F(DirectorFrames, FramePhasesRunInOrder) {
 }
 
 TEST_F(DirectorFrames, StoreWritesAreCommittedAtTheEndOfTheFrame) {
-    storetest::TempDir dir;
+    testsupport::TempDir dir;
     const std::string path = dir.file("frame.sqlite");
     KeyValueStore::setInstance(KeyValueStore::open(path));
     scene->scheduleOnce([](float) { KeyValueStore::getInstance().setIntegerForKey("TheCounter", 42); }, 0, "write");

@@ -9,7 +9,8 @@
 #include "tests/platform/RecordingCanvas.h"
 #include "tests/platform/media/MediaTestSupport.h"
 #include "tests/platform/scene/TriangleArea.h"
-#include "tests/platform/store/StoreTestSupport.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 using namespace engine;
 using engine::testing::EngineTest;
@@ -29,8 +30,8 @@ protected:
         EngineTest::TearDown();
     }
 
-    storetest::TempDir dir;
-    storetest::LogCapture logs;
+    testsupport::TempDir dir;
+    testsupport::LogCapture logs;
 };
 
 bool allPixelsAre(const Image& image, const Color4B& color) {

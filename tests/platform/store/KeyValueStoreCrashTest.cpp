@@ -12,7 +12,8 @@
 #include <thread>
 
 #include "platform/store/KeyValueStore.h"
-#include "tests/platform/store/StoreTestSupport.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 using namespace engine;
 
@@ -45,7 +46,7 @@ bool readReport(int fd, std::int64_t& value) {
 }  // namespace
 
 TEST(KeyValueStoreCrash, KillingTheWriterAtAnyMomentKeepsTheLastCommitAndNeverCorrupts) {
-    storetest::TempDir dir;
+    testsupport::TempDir dir;
     const std::string path = dir.file("marrowquill.sqlite");
     std::mt19937 rng(20240611);
     std::int64_t value = 0;
@@ -80,7 +81,7 @@ TEST(KeyValueStoreCrash, KillingTheWriterAtAnyMomentKeepsTheLastCommitAndNeverCo
         for (std::int64_t report; readReport(fds[0], report);) lastReported = report;
         close(fds[0]);
 
-        storetest::LogCapture log;
+        testsupport::LogCapture log;
         auto store = KeyValueStore::open(path);
         ASSERT_TRUE(store->isPersistent());
         EXPECT_TRUE(log.lines.empty()) << log.lines.front();

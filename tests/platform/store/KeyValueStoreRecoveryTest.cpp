@@ -7,13 +7,15 @@
 
 #include "platform/runtime/Clock.h"
 #include "platform/store/KeyValueStore.h"
-#include "tests/platform/store/StoreTestSupport.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 using namespace engine;
-using storetest::LogCapture;
-using storetest::readBytes;
-using storetest::TempDir;
-using storetest::writeBytes;
+using testsupport::LogCapture;
+using testsupport::readBytes;
+using testsupport::TempDir;
+using testsupport::writeBytes;
 
 namespace {
 constexpr std::int64_t kNow = 1700000000;

@@ -8,11 +8,13 @@
 
 #include "platform/store/FileUtils.h"
 #include "platform/store/KeyValueStore.h"
-#include "tests/platform/store/StoreTestSupport.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 using namespace engine;
-using storetest::LogCapture;
-using storetest::TempDir;
+using testsupport::LogCapture;
+using testsupport::TempDir;
 
 namespace {
 void setValue(KeyValueStore& store, const std::string& key, const StoredValue& value) {
@@ -253,7 +255,7 @@ std::uint32_t bigEndian(const std::string& bytes, size_t at) {
 // Transactions committed into the write-ahead log since it was last restarted: frames whose
 // header carries the log's salt and a database size (only a transaction's last frame does).
 int committedTransactionsInLog(const std::string& walPath) {
-    const std::string wal = storetest::readBytes(walPath);
+    const std::string wal = testsupport::readBytes(walPath);
     if (wal.size() < 32) return 0;
     const std::uint32_t pageSize = bigEndian(wal, 8);
     int commits = 0;
@@ -275,11 +277,11 @@ TEST(KeyValueStore, CommitWritesAFrameOfChangesAsOneTransactionAndNothingWhenIdl
     ASSERT_TRUE(store->commit());
     EXPECT_EQ(committedTransactionsInLog(path + "-wal"), before + 1);
 
-    const std::string wal = storetest::readBytes(path + "-wal");
-    const std::string main = storetest::readBytes(path);
+    const std::string wal = testsupport::readBytes(path + "-wal");
+    const std::string main = testsupport::readBytes(path);
     EXPECT_TRUE(store->commit());
-    EXPECT_EQ(storetest::readBytes(path + "-wal"), wal);
-    EXPECT_EQ(storetest::readBytes(path), main);
+    EXPECT_EQ(testsupport::readBytes(path + "-wal"), wal);
+    EXPECT_EQ(testsupport::readBytes(path), main);
 
     store.reset();
     auto reopened = KeyValueStore::open(path);

@@ -9,7 +9,8 @@
 #include "platform/store/FileUtils.h"
 #include "tests/platform/EngineFixture.h"
 #include "tests/platform/media/MediaTestSupport.h"
-#include "tests/platform/store/StoreTestSupport.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 namespace uitest {
 
@@ -52,8 +53,8 @@ protected:
         }));
     }
 
-    storetest::TempDir temp;
-    storetest::LogCapture log;
+    testsupport::TempDir temp;
+    testsupport::LogCapture log;
 };
 
 }  // namespace uitest
