@@ -666,6 +666,18 @@ TEST_F(LayoutAssetsTest, RendersTheMainScreenOffscreen) {
     Node* main = ui::LayoutLoader::createNode("HorizontalLayer.csb");
     ASSERT_TRUE(main);
     scene->addChild(main);
+    // The scene brings the field to its landscape home, with the tree left of the lists.
+    auto* field = ui::findByPath<ui::ScrollView>(main, "svField");
+    ASSERT_TRUE(field);
+    field->getInnerContainer()->setPositionX(1334 / 2 - 1674);
+    // Its looped timeline finds the node it moves.
+    ui::TimelineAction* timeline = ui::LayoutLoader::createTimeline("HorizontalLayer.csb");
+    ASSERT_TRUE(timeline);
+    main->runAction(timeline);
+    timeline->gotoFrameAndPlay(0, true);
+    log.lines.clear();
+    stepFrames(3);
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
     renderer->renderScene(scene);
     RefPtr<Image> pixels(renderer->readPixels());
     ASSERT_TRUE(pixels);
