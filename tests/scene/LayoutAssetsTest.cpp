@@ -642,6 +642,82 @@ TEST_F(LayoutAssetsTest, PopupsAreCentredBlockEveryScreenAndCanClose) {
     }
 }
 
+// Sizes, tags and states the code relies on without setting them itself.
+TEST_F(LayoutAssetsTest, MainScreenHasTheGeometryTheCodeAssumes) {
+    RefPtr<Node> main(ui::LayoutLoader::createNode("HorizontalLayer.csb"));
+    ASSERT_TRUE(main);
+    Node* root = main.get();
+    auto at = [root](const char* path) { return ui::findByPath(root, path); };
+
+    // Fold buttons: the folded one shows at start.
+    EXPECT_TRUE(at("btnHidden")->isVisible());
+    EXPECT_FALSE(at("btnAppear")->isVisible());
+    // Seven tabs 108 wide; the last centre is at 696 of the 750-wide column.
+    const float column = at("mainMenu0")->getPositionX() - 54;
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        Node* tab = at(("mainMenu" + std::to_string(i)).c_str());
+        EXPECT_FLOAT_EQ(tab->getContentSize().width, 108);
+        EXPECT_LE(tab->getPositionX() - column, 696);
+    }
+    EXPECT_FLOAT_EQ(at("mainMenu6")->getPositionX() - column, 696);
+    // Relic buttons carry their slot as tag; slot icons are 92x92.
+    for (int i = 0; i < 5; ++i) {
+        const std::string n = std::to_string(i);
+        EXPECT_EQ(at(("itemRelic/btn" + n).c_str())->getTag(), i);
+        EXPECT_EQ(at(("itemRelic/slot" + n + "/sptIcon").c_str())->getContentSize(), Size(92, 92));
+    }
+    // List rows: anchored top-left, 726x104, at x 12 of a 750-wide page.
+    for (const char* row : {"svSkill/sanhoItem", "svSkill/item0"}) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(at(row)->getAnchorPoint(), Vec2(0, 1));
+        EXPECT_EQ(at(row)->getContentSize(), Size(726, 104));
+        EXPECT_FLOAT_EQ(at(row)->getPositionX(), 12);
+    }
+    for (const char* page : {"svSkill", "svCharacter", "svCollection", "svRelic", "svMap", "svShop"})
+        EXPECT_FLOAT_EQ(at(page)->getContentSize().width, 750) << page;
+    // The field scrolls sideways over a 2668-wide ground, anchored at its bottom centre.
+    auto* field = ui::findByPath<ui::ScrollView>(root, "svField");
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->getAnchorPoint(), Vec2(0.5f, 0));
+    EXPECT_EQ(field->getDirection(), ui::ScrollView::Direction::HORIZONTAL);
+    EXPECT_FLOAT_EQ(field->getInnerContainerSize().width, 2668);
+    EXPECT_FALSE(at("testNode")->isVisible());
+    EXPECT_EQ(at("btnSkill0/lblTime")->getLocalZOrder(), 101);
+}
+
+TEST_F(LayoutAssetsTest, PrologueTutorialAndBubblesStartAsTheCodeExpects) {
+    RefPtr<Node> prologue(ui::LayoutLoader::createNode("Prologue.csb"));
+    ASSERT_TRUE(prologue);
+    EXPECT_EQ(prologue->getContentSize(), Size(0, 0));
+    EXPECT_FALSE(ui::findByPath(prologue.get(), "btnOk")->isVisible());
+    EXPECT_EQ(ui::findByPath(prologue.get(), "lblTitle")->getOpacity(), 0);
+    EXPECT_EQ(ui::findByPath(prologue.get(), "lblPrologue0")->getOpacity(), 255);
+    // The signature pad must not move, so that strokes land under the finger.
+    auto* pad = ui::findByPath<ui::ScrollView>(prologue.get(), "scrollView");
+    ASSERT_TRUE(pad);
+    EXPECT_EQ(pad->getOpacity(), 0);
+    EXPECT_EQ(pad->getAnchorPoint(), Vec2(0, 0));
+    EXPECT_EQ(pad->getInnerContainerSize(), pad->getContentSize());
+    EXPECT_FALSE(pad->isBounceEnabled());
+
+    RefPtr<Node> tutorial(ui::LayoutLoader::createNode("TutorialNode.csb"));
+    ASSERT_TRUE(tutorial);
+    EXPECT_EQ(ui::findByPath(tutorial.get(), "lblOrder")->getContentSize(), Size(750, 500));
+
+    // A bubble tagged 0 or 3 would light the life or relic edge markers.
+    for (const char* file : {"talkBoxIcon.csb", "talkBox0.csb", "talkBox1.csb", "talkBox2.csb"}) {
+        RefPtr<Node> bubble(ui::LayoutLoader::createNode(file));
+        ASSERT_TRUE(bubble) << file;
+        const int tag = ui::findByPath(bubble.get(), "sptBackground")->getTag();
+        EXPECT_TRUE(tag != 0 && tag != 3) << file;
+    }
+    RefPtr<Node> relics(ui::LayoutLoader::createNode("relicManage.csb"));
+    ASSERT_TRUE(relics);
+    EXPECT_EQ(ui::findByPath(relics.get(), "frame/sptSlot3")->getTag(), 3);
+    EXPECT_EQ(ui::findByPath(relics.get(), "frame/sptSlot4")->getTag(), 4);
+}
+
 TEST_F(LayoutAssetsTest, AnimatedLayoutsHaveTheirFrames) {
     struct Case {
         const char* file;
