@@ -23,7 +23,7 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/TimelineAction.h"
 #include "tests/platform/EngineFixture.h"
-#include "tests/platform/store/StoreTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -593,7 +593,7 @@ protected:
         return count;
     }
 
-    storetest::LogCapture log;
+    testsupport::LogCapture log;
 };
 
 TEST_F(LayoutAssetsTest, EveryPathTheCodeUsesHasItsKind) {
