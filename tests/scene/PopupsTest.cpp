@@ -187,4 +187,13 @@ TEST_F(PopupsTest, OnlyTheNamedButtonsClose) {
     EXPECT_TRUE(logged("frame/btnNope"));
 }
 
+TEST_F(PopupsTest, TheSceneHearsTouchesOnlyOnceItsListenerIsAdded) {
+    tapCentre();
+    EXPECT_TRUE(world->calls.empty());
+    world->addListener();
+    director->step(kFrame);
+    tapCentre();
+    EXPECT_EQ(world->calls, std::vector<std::string>{"touches ended 1"});
+}
+
 }  // namespace

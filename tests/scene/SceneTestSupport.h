@@ -24,6 +24,9 @@ public:
         calls.push_back("sparkles " + std::to_string(count));
         sparkleTarget = target;
     }
+    void onTouchesEnded(const std::vector<engine::Touch*>& touches, engine::Event*) override {
+        calls.push_back("touches ended " + std::to_string(touches.size()));
+    }
     std::vector<std::string> calls;
     engine::Node* sparkleTarget = nullptr;
 };
