@@ -5,6 +5,8 @@
 
 #include "platform/base/Ref.h"
 #include "platform/runtime/EventDispatcher.h"
+#include "platform/ui/FindByPath.h"
+#include "platform/ui/Widget.h"
 #include "tests/scene/SceneTestSupport.h"
 
 namespace {
@@ -178,7 +180,9 @@ TEST_F(PopupsTest, OnlyTheNamedButtonsClose) {
 
     engine::Node* unbound = open("unbound");
     ASSERT_NE(unbound, nullptr);
-    unbound->getChildByName("frame")->getChildByName<engine::ui::Widget*>("btnCloseBig")->addClickEventListener(nullptr);
+    auto* closeButton = engine::ui::findByPath<engine::ui::Widget>(unbound, "frame/btnCloseBig");
+    ASSERT_NE(closeButton, nullptr);
+    closeButton->addClickEventListener(nullptr);
     advance(0.4f);
     tapCentre();  // the front-most button has no handler and swallows the tap
     EXPECT_EQ(world->popupFirst, unbound);
