@@ -5,9 +5,19 @@
 
 #include "animals/AnimalArea.h"
 #include "animals/RelicEffectKind.h"
+#include "foundation/SoundEffects.h"
 #include "foundation/World.h"
+#include "platform/base/RefVector.h"
+#include "platform/scene/Label.h"
 
 class BigNum;
+namespace engine {
+class Event;
+class Touch;
+namespace ui {
+class ScrollView;
+}
+}  // namespace engine
 
 // The main scene: the layer that holds the field, the tabs, the popups and the game's state.
 // Members are grouped by subsystem; each group's methods live in that subsystem's folder.
@@ -174,4 +184,75 @@ public:
     virtual void updateTotalSanhoEffect();
     virtual void resetRelic();
     // -- end relics --
+
+    // -- popups and floating labels --  (scene/Popups.cpp, scene/FloatingLabels.cpp, scene/Messages.cpp,
+    // scene/FieldZoom.cpp)
+    // Two popup slots; the second is the top one when set. A slot holds a child of the scene at z 10, or null.
+    enum class PopupSlot { First, Second };
+    static constexpr int POPUP_Z_ORDER = 10;
+    static constexpr int LABEL_POOL_SIZE = 10;
+
+    // The first free slot, first slot first; false (nothing changes) when both are taken.
+    bool setAsPopup(engine::Node* node);
+    bool isPopupAvailable() const;
+    // The one way a slot is filled: whatever occupies it is closed first (with that slot's side effects) and
+    // logged, so no popup is ever left on screen without a slot that can close it.
+    void takePopupSlot(PopupSlot slot, engine::Node* node);
+    // Closes one slot: the second also refreshes the draw price and stops the attack-ready countdown.
+    void closePopupSlot(PopupSlot slot);
+    // Ends a tutorial explanation on screen, then closes the top popup: the second slot before the first.
+    void closePopup();
+    // Pop-in from scale 0.1 (1.1, 0.95, 1.0 over 0.3 s) and centring on the visible area.
+    void ddiyong(engine::Node* node);
+    static engine::Vec2 getHalfPos(const engine::Size& size);
+    // The steps every popup builder shares once its root is loaded: registers it (in `place`; a root refused
+    // by setAsPopup is not added and false comes back), plays `sound` (-1: none), places it at the bottom
+    // middle at z 10, pops it in when asked, and binds the buttons at `closePaths` to closePopup.
+    enum class PopupPlace { FirstFree, First, Second };
+    bool openPopup(engine::Node* root, PopupPlace place, bool popIn = true,
+                   const std::vector<std::string>& closePaths = {"btnBlock", "frame/btnCloseBig"},
+                   int sound = SOUND_POPUP_NORMAL);
+
+    // Ten labels kept by the pool while detached; start-up makes them once.
+    void createLabelPool();
+    // The next pool label under `parent` at `position`: rises by `rise` over 1.5 s, fades out after 0.5 s for
+    // 1.0 s, then goes back to the pool. A label still in flight is taken away from its flight.
+    void showLabelFromPool(engine::Node* parent, const engine::Vec2& position, const std::string& text, int rise);
+    // Detaches the label without cleanup; needs nothing of the scene, so a flight may outlive it.
+    static void backToLabelPool(engine::Ref* label);
+
+    // A message for the player from the Java side: shown as a toast 0.1 s later (a newer one replaces it).
+    void showMessage(const std::string& message) override;
+    void showMessageLater(float dt);
+
+    // When the scenery gains a decoration after start-up: the field scrolls to it, zooms in with sparkles
+    // and zooms back (scale 1 after 1.6 s, the inner container home after 2.2 s).
+    void zoomInScrolllView(engine::Node* node, float scale);
+    void zoomInEnded();
+    // The field's resting height: 584 in portrait, 0 in landscape.
+    static float fieldHomeY();
+
+    // Registers the scene's own multi-touch listener (touches ended only); nothing calls it.
+    void addListener();
+
+    engine::Node* popupFirst = nullptr;
+    engine::Node* popupSecond = nullptr;
+    engine::RefVector<engine::Label> labelPool;
+    int labelPoolSize = 0;
+    int labelPoolCursor = 0;
+    std::string pendingMessage;
+
+    // Fields of other groups that this block reads (tutorial, start-up, field, orientation).
+    bool tutorialActive = false;
+    engine::Node* tutorialNode = nullptr;
+    bool initDone = false;
+    engine::ui::ScrollView* fieldView = nullptr;
+    engine::Size visibleSize;
+
+    // Owned by other groups; stand-in bodies until those land, virtual so that tests can watch the calls.
+    virtual void updateAnimalPickTab();  // animals/AnimalDrawStandIns.cpp
+    virtual void showParticle(engine::Node* target, int count);  // economy/FieldTapStandIns.cpp
+    // goals/ShareStandIns.cpp
+    virtual void onTouchesEnded(const std::vector<engine::Touch*>& touches, engine::Event* event);
+    // -- end popups and floating labels --
 };
