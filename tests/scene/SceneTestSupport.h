@@ -12,7 +12,8 @@
 #include "platform/ui/Button.h"
 #include "scene/HelloWorldScene.h"
 #include "tests/platform/EngineFixture.h"
-#include "tests/platform/store/StoreTestSupport.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 namespace scenetest {
 
@@ -91,8 +92,8 @@ protected:
         return count;
     }
 
-    storetest::TempDir dir;
-    storetest::LogCapture log;
+    testsupport::TempDir dir;
+    testsupport::LogCapture log;
     WatchedScene* world = nullptr;  // the running scene keeps it
 
     bool logged(const std::string& text) const {
