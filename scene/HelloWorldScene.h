@@ -248,6 +248,8 @@ public:
     bool initDone = false;
     engine::ui::ScrollView* fieldView = nullptr;
     engine::Size visibleSize;
+    // Everything placed against the screen (toasts too) reads the scene's own visible size.
+    engine::Size getVisibleSize() const override { return visibleSize; }
 
     // Owned by other groups; stand-in bodies until those land, virtual so that tests can watch the calls.
     virtual void updateAnimalPickTab();  // animals/AnimalDrawStandIns.cpp
