@@ -185,6 +185,16 @@ public:
     virtual void resetRelic();
     // -- end relics --
 
+    // -- main layout and buttons --  (scene/MainLayout.cpp)
+    engine::Node* mainLayout = nullptr;  // root of "HorizontalLayer.csb"
+    // -- end main layout and buttons --
+
+    // -- list pages --  (scene/ListPages.cpp)
+    // -- end list pages --
+
+    // -- field, sky and markers --  (scene/FieldBuild.cpp)
+    // -- end field, sky and markers --
+
     // -- popups and floating labels --  (scene/Popups.cpp, scene/FloatingLabels.cpp, scene/Messages.cpp,
     // scene/FieldZoom.cpp)
     // Two popup slots; the second is the top one when set. A slot holds a child of the scene at z 10, or null.
