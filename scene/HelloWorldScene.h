@@ -4,17 +4,26 @@
 #include <vector>
 
 #include "animals/AnimalArea.h"
+#include "animals/Character.h"
 #include "animals/RelicEffectKind.h"
 #include "foundation/SoundEffects.h"
 #include "foundation/World.h"
 #include "platform/base/RefVector.h"
+#include "platform/runtime/EventKeyboard.h"
 #include "platform/scene/Label.h"
+#include "platform/scene/Sprite.h"
 
 class BigNum;
+class Character;
 namespace engine {
 class Event;
+class EventListenerKeyboard;
+class PointArray;
+class Scene;
+class Sprite;
 class Touch;
 namespace ui {
+class Button;
 class ScrollView;
 }
 }  // namespace engine
@@ -184,6 +193,162 @@ public:
     virtual void updateTotalSanhoEffect();
     virtual void resetRelic();
     // -- end relics --
+
+    // -- scene state and start-up --  (scene/HelloWorldScene.cpp, scene/SceneRestore.cpp)
+    // The running game's shared state; the economy, animal, relic and goals code read and write it directly.
+    static engine::Scene* createScene();
+    ~HelloWorldScene() override;
+
+    // Start-up pieces of init (scene/SceneRestore.cpp).
+    // A field animal for every issued id whose area is the field, in id order (ids past the cap are logged).
+    void restoreFieldAnimals();
+    static constexpr int MAX_RESTORED_ANIMAL_IDS = 100000;
+    void restoreProtectionAndRain();
+    // One day played per epoch day; the days-played achievements unlock at 3, 7, 14 and 30.
+    void countAttendance();
+    // The start of every later run: arms the tutorial, puts the field at its height, starts the main loop.
+    void startPlaying();
+    // The field's height for the current orientation and fold state.
+    float fieldStartY() const;
+
+    // Currency, prices and constants. Every big number is made by init (value 0) and changed in place.
+    BigNum* theLife = nullptr;
+    BigNum* lifePerSecond = nullptr;
+    BigNum* tapReward = nullptr;
+    BigNum* absentReward = nullptr;
+    BigNum* treeUpgradePrice = nullptr;
+    BigNum* nextAnimalPrice = nullptr;
+    int relicDrawGemPrice = 250;
+    int rareAnimalGemPrice = 500;
+    int normalAnimalGemPrice = 100;
+
+    // Taps, skills and the quest tap counter.
+    bool tapPending = false;     // several taps within one frame pay once
+    bool bigTapPending = false;
+    float autoTapTimeLeft = 0;
+    float autoTapTimer = 0;
+    float buffTimeLeft = 0;
+    int buffMultiplier = 3;
+    float skillCheckInterval = 1.0f;
+    float skillCheckTimer = 0;
+    int tapQuestCount = 0;
+    bool tapQuestDone = false;
+
+    // Timers of the main loop, in seconds.
+    float secondTimer = 0;    // the first one-second tick runs on the first frame
+    float saveTimer = 1.5f;   // the first 1.3-second tick comes after 1.5 s
+    float playTimeTimer = 0;
+    float skyTimer = 60.0f;   // above 1 on the first frame: the sky is drawn at once
+    float talkBoxTimer = 0;
+
+    // Absence and background.
+    bool absentRewardPending = true;
+    bool absentAttackPending = true;
+
+    // Bless rain, protection and skill effects.
+    bool isRaining = false;
+    engine::Sprite* rainIcon = nullptr;
+    engine::Label* rainTimeLabel = nullptr;
+    engine::Sprite* protectionIcon = nullptr;  // set while protection is on
+    engine::Label* protectionTimeLabel = nullptr;
+    engine::Node* rainbowNode = nullptr;
+    bool rainbowAppearing = false;
+    engine::RefVector<engine::Sprite> auroraSprites;
+
+    // Animals and the present.
+    engine::RefVector<Character> fieldAnimals;  // creation order
+    bool creatingAnimal = false;
+    int newAnimalId = -1;
+    Character* callEffect = nullptr;
+    int currentArea = 0;  // nothing changes it
+    Character* presentCharacter = nullptr;
+    int presentKind = 0;
+
+    // Popups outside the stack.
+    engine::Node* dailyQuestPopup = nullptr;
+
+    // Tutorial and prologue.
+    int tutorialStep = 0;  // -1 armed: the first frame moves on to step 0
+    float tutorialClickGuard = 1.0f;
+    bool tutorialGoalMet = false;
+    engine::Node* prologueNode = nullptr;
+    engine::PointArray* signaturePoints = nullptr;  // retained
+    engine::Vec2 signatureLastPoint;
+    engine::Vec2 menuTouchStart;
+
+    // Screenshots and sharing.
+    bool captureMode = false;
+    int captureCount = 0;
+    bool captureDone = false;
+    std::string capturedImagePath;
+    bool sharePaused = false;
+    bool shareAfterCapture = false;
+    float pinchPrevDistance = 0;
+    float pinchCurDistance = 0;
+    engine::Vec2 pinchPrevCenter;
+    engine::Vec2 pinchCurCenter;
+    bool isPinching = false;
+    bool pinchStarted = false;
+    bool isPanning = false;
+    engine::Vec2 panLastPoint;
+
+    // The hourly attack's icon (null when none) and the back key's listener.
+    engine::ui::Button* attackIcon = nullptr;
+    engine::EventListenerKeyboard* keyboardListener = nullptr;
+
+    // Fields the layout, page and field blocks will own (temporary until those blocks land).
+    int visibleTab = 0;
+    engine::ui::Button* captureButton = nullptr;
+    engine::Node* selectedNode = nullptr;
+    // -- end scene state and start-up --
+
+    // -- later subsystems: least bodies until they land --
+    // Virtual so that tests can watch the start-up's calls.
+    // Main loop, menu and orientation (scene/MainLoopStandIns.cpp).
+    virtual void gameUpdate(float dt);
+    virtual void moveUpdate(float dt);
+    virtual void updateMainButtons();
+    virtual void updateCurrencyLabels();
+    virtual void updateOrientation();
+    // The first-run prologue (scene/PrologueStandIns.cpp): records that it was shown.
+    virtual void showPrologue();
+    // Economy (economy/StartUpStandIns.cpp).
+    virtual void updateSanhoImages();
+    virtual void updateSanhoItems();
+    virtual void CheckSkillTime();
+    virtual void showRainbow();
+    virtual void showAurora();
+    virtual void runTreeIdleAnimation();
+    // Animals and the hunter (animals/StartUpStandIns.cpp).
+    virtual void updateNotification();
+    virtual void updateNextAnimalPrice();
+    // Goals and extras (goals/StartUpStandIns.cpp).
+    virtual void updateQuest(float dt);
+    virtual void onPresentUpdate(float dt);
+    // -- end later subsystems --
+
+    // -- goals and extras used at start-up --  (goals/Achievements.cpp, goals/BlessRainAndProtection.cpp,
+    // goals/BackKey.cpp)
+    // Adds to "achievement_current_%d" (no flush) and answers the new value.
+    int addAchievementCurrent(int code, int amount);
+    // Asks the play service to unlock the achievement configured for the code.
+    static void unlockPlayServiceAchievement(int code);
+    // The setting "achievement_id_<code>", by default "achievement_<code>".
+    static std::string playServiceAchievementId(int code);
+    static constexpr int ACHIEVEMENT_DAYS_PLAYED_FIRST = 100;  // 100 to 103: 3, 7, 14 and 30 days
+    void createOdinEffect();
+    void destroyOdinEffect();
+    void onOdinHeartHit();
+    // Bless rain doubles the tap reward and the life per second while it lasts.
+    void createRainingEffect();
+    void stopRainingEffect();
+    void raining(float dt);  // ten drops every 0.1 s
+    void onRainDropHitGround(engine::Ref* drop);
+    // The back key closes the top popup, or asks whether to leave the game; nothing while the intro shows.
+    virtual void onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::Event* event);
+    void showExitPopup();
+    virtual void onExitClick();
+    // -- end goals and extras used at start-up --
 
     // -- main layout and buttons --  (scene/MainLayout.cpp)
     engine::Node* mainLayout = nullptr;  // root of "HorizontalLayer.csb"

@@ -20,6 +20,8 @@ namespace scenetest {
 // The main scene with the refreshes of other groups recorded instead of run.
 class WatchedScene : public HelloWorldScene {
 public:
+    // This block alone: the layer without the scene's start-up.
+    bool init() override { return World::init(); }
     void updateAnimalPickTab() override { calls.push_back("draw price"); }
     void showParticle(engine::Node* target, int count) override {
         calls.push_back("sparkles " + std::to_string(count));
