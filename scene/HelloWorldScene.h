@@ -432,4 +432,53 @@ public:
     // goals/ShareStandIns.cpp
     virtual void onTouchesEnded(const std::vector<engine::Touch*>& touches, engine::Event* event);
     // -- end popups and floating labels --
+
+    // -- orientation and menu --  (scene/Orientation.cpp, scene/MainMenu.cpp)
+    // The seven tabs: the value is the button's tag, the page's index and the number in "mainMenu%d".
+    enum MainTab : int {
+        TAB_FIELD = 0,
+        TAB_ANIMAL,
+        TAB_COLLECTION,
+        TAB_RELIC,
+        TAB_MAP,
+        TAB_SHOP,
+        TAB_ACHIEVEMENT,
+    };
+    static constexpr float MENU_COLUMN_WIDTH = 750;  // the tabs, pages and status panel
+    static constexpr float MENU_FOLD_DROP = 420;     // how far the folded menu sinks
+    static constexpr float LAYOUT_MOVE_TIME = 0.3f;
+
+    // The tab buttons' handler onMainMenuClick and the fold buttons' OnHideClick and OnAppearClick are declared
+    // with the main layout's buttons; updateOrientation, updateMainButtons and updateCurrencyLabels with the
+    // start-up's calls.
+    // Opens the tab's page (its handler), takes the bulk-upgrade offer away, selects the tab and redraws.
+    void onTabChange(int tab);
+    // One per page: shows it (with the tab sound) and refreshes it. They leave the selected tab alone.
+    void onTreeClick();
+    void onAnimalClick();
+    void onCollectionClick();
+    void onRelicClick();
+    void onMapClick();
+    void onShopClick();
+    // The handler of the tab; nothing outside 0..6.
+    void openTabPage(int tab);
+    // Plays the tab sound, remembers the page and shows it alone (a tab outside 0..6 hides all seven).
+    void showScrollView(int tab);
+    // The menu is folded exactly while the main layout's "btnAppear" shows.
+    bool isMenuFolded() const;
+    // During the prologue everything but the prologue waits out of sight.
+    void layOutForPrologue();
+
+    // Refreshes of later subsystems that the tabs and the layout call; least bodies until those land, virtual
+    // so that tests can watch them.
+    virtual void updateAnimalTapDescription();  // animals/TabPageStandIns.cpp
+    virtual void updateCollectionItems();
+    virtual void updateRelic();
+    virtual void onAchievementClick();  // goals/TabPageStandIns.cpp
+    virtual void updateAchievementItems();
+    virtual void updateShopItems();
+    virtual void updateMainMenuRedBean();
+    virtual void updateSky();             // economy/SkyStandIns.cpp
+    virtual void setAbsentRewardTime();   // economy/AbsentRewardStandIns.cpp: "KEY_LAST_PAUSED_TIME" := now
+    // -- end orientation and menu --
 };
