@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "foundation/BigNum.h"
@@ -24,8 +25,6 @@ constexpr const char* kTabOffImage = "MainBtn_Off_pixel.png";
 const engine::Color3B kSelectedColour(255, 255, 255);
 const engine::Color3B kIconOffColour(148, 126, 65);
 const engine::Color3B kLabelOffColour(118, 97, 40);
-
-bool isTab(int tab) { return tab >= HelloWorldScene::TAB_FIELD && tab <= HelloWorldScene::TAB_ACHIEVEMENT; }
 
 void showIfSet(engine::Node* node, bool visible) {
     if (node) node->setVisible(visible);
@@ -72,13 +71,16 @@ void HelloWorldScene::onTabChange(int tab) {
 }
 
 void HelloWorldScene::openTabPage(int tab) {
-    using Handler = void (HelloWorldScene::*)();
-    static constexpr Handler handlers[] = {
-        &HelloWorldScene::onTreeClick, &HelloWorldScene::onAnimalClick, &HelloWorldScene::onCollectionClick,
-        &HelloWorldScene::onRelicClick, &HelloWorldScene::onMapClick, &HelloWorldScene::onShopClick,
-        &HelloWorldScene::onAchievementClick,
-    };
-    if (isTab(tab)) (this->*handlers[tab])();
+    switch (tab) {
+    case TAB_FIELD: onTreeClick(); break;
+    case TAB_ANIMAL: onAnimalClick(); break;
+    case TAB_COLLECTION: onCollectionClick(); break;
+    case TAB_RELIC: onRelicClick(); break;
+    case TAB_MAP: onMapClick(); break;
+    case TAB_SHOP: onShopClick(); break;
+    case TAB_ACHIEVEMENT: onAchievementClick(); break;
+    default: break;  // no such tab: no page opens
+    }
 }
 
 void HelloWorldScene::onTreeClick() {
