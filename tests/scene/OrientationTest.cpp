@@ -102,6 +102,9 @@ TEST_F(OrientationTest, LaysTheScreenOutForEachOrientationAndFoldState) {
         }
         EXPECT_FLOAT_EQ(world->uiTop->getPositionX(), g.column);
         EXPECT_EQ(world->uiBgPanel->isVisible(), g.portrait);
+        if (g.portrait) {
+            EXPECT_EQ(screenRect(world->uiBgPanel).getMinX(), 0) << "the panel behind the pages";
+        }
         const float foldX = g.portrait ? 250 : 1134;
         EXPECT_FLOAT_EQ(layoutChild("btnAppear")->getPositionX(), foldX);
         EXPECT_FLOAT_EQ(layoutChild("btnHidden")->getPositionX(), foldX);
