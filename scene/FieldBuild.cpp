@@ -18,6 +18,9 @@ namespace {
 using engine::Sprite;
 using engine::Vec2;
 
+constexpr std::uint8_t kTwinkleBright = 100;
+constexpr std::uint8_t kStarDim = 10;
+
 Sprite* frameSprite(const std::string& frameName) { return Sprite::createWithSpriteFrameName(frameName); }
 
 std::string numberedName(const char* stem, int i) { return stem + std::to_string(i) + ".png"; }
@@ -38,9 +41,6 @@ void twinkleForever(Sprite* sprite, std::uint8_t bright, std::uint8_t dim) {
 }
 
 std::uint8_t randomOpacity() { return static_cast<std::uint8_t>(std::rand() % 255); }
-
-constexpr std::uint8_t kTwinkleBright = 100;
-constexpr std::uint8_t kStarDim = 10;
 
 }  // namespace
 

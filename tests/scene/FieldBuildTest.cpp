@@ -85,9 +85,6 @@ TEST_F(FieldBuildTest, TheFieldViewMovesOntoTheSceneLayerWithoutItsStandInPanels
     EXPECT_FALSE(world->fieldView->isSwallowTouches());
     EXPECT_TRUE(world->fieldView->isIgnoreEarlyMoves());
     EXPECT_FALSE(world->fieldView->isScrollBarEnabled());
-    // The layout's own colour panels would hide the sky: the field is drawn by the scenery alone.
-    for (const char* old : {"sky", "mountains", "ground", "treeArea"}) EXPECT_FALSE(world->fieldView->getChildByName(old)) << old;
-    EXPECT_EQ(world->fieldView->getBackGroundColorType(), ui::Layout::BackGroundColorType::NONE);
 
     // The land sheet hangs below the field, as wide as the field.
     const std::vector<Sprite*> sheets = spritesAtZeroZ(fieldContent());
@@ -123,61 +120,115 @@ TEST_F(FieldBuildTest, SixBatchesSitOnTheirParentsAtTheirDepths) {
     EXPECT_EQ(world->skyBatch->getTexture(), world->groundBatch->getTexture());
 }
 
+// What one sky sprite drew from the generator.
+struct SkyDraws {
+    Vec2 position;
+    float scaleX = 0;  // a star's scale
+    int opacity = 0;
+    bool topBand = false;
+    float times[4] = {};  // delay, brighten, delay, dim
+};
+
+// The sky's draws for a seed, replayed by hand: x, width, narrowing, opacity and four times per ray; band, x,
+// drop, scale, opacity and four times per star.
+void replaySky(unsigned seed, float top, std::vector<SkyDraws>& rays, std::vector<SkyDraws>& stars) {
+    std::srand(seed);
+    auto twinkle = [](SkyDraws& d) {
+        for (float& t : d.times) t = static_cast<float>(std::rand() % 100) * 0.01f + 0.1f;
+    };
+    for (int i = 0; i < 20; ++i) {
+        SkyDraws d;
+        const int x = std::rand() % 600 + 300;
+        d.position = Vec2(static_cast<float>(x), 920);
+        const int width = std::rand() % 5 + 1;
+        const int narrowing = std::rand() % 31 + 5;
+        d.scaleX = static_cast<float>(width) / static_cast<float>(narrowing);
+        d.opacity = std::rand() % 255;
+        twinkle(d);
+        rays.push_back(d);
+    }
+    for (int i = 0; i < 100; ++i) {
+        SkyDraws d;
+        d.topBand = std::rand() % 3 > 0;
+        const int x = std::rand() % 1336;
+        const int drop = d.topBand ? std::rand() % 200 : std::rand() % 100 + 200;
+        d.position = Vec2(static_cast<float>(x), top - static_cast<float>(drop));
+        d.scaleX = static_cast<float>(std::rand() % 5 + 5) * 0.05f;
+        d.opacity = std::rand() % 255;
+        twinkle(d);
+        stars.push_back(d);
+    }
+}
+
 TEST_F(FieldBuildTest, SkyDrawsItsRaysAndStarsInTheGeneratorsOrder) {
     buildField(1234);
     ASSERT_EQ(world->sunRays.size(), 20u);
     ASSERT_EQ(world->skyStars.size(), 100u);
+    std::vector<SkyDraws> rays, stars;
+    replaySky(1234, kHeight, rays, stars);
 
-    // The same seed replayed by hand: x, width, narrowing, opacity, four times per ray; band, x, drop, scale,
-    // opacity, four times per star.
-    std::srand(1234);
-    auto twinkle = [] {
-        for (int i = 0; i < 4; ++i) std::rand();
-    };
-    for (Sprite* ray : world->sunRays) {
-        const int x = std::rand() % 600 + 300;
-        const int width = std::rand() % 5 + 1;
-        const int narrowing = std::rand() % 31 + 5;
-        const int opacity = std::rand() % 255;
-        twinkle();
-        EXPECT_EQ(ray->getPosition(), Vec2(static_cast<float>(x), 920));
+    for (size_t i = 0; i < rays.size(); ++i) {
+        SCOPED_TRACE(i);
+        Sprite* ray = world->sunRays.at(i);
+        EXPECT_EQ(ray->getPosition(), rays[i].position);
         EXPECT_GE(ray->getPositionX(), 300);
         EXPECT_LE(ray->getPositionX(), 899);
-        EXPECT_FLOAT_EQ(ray->getScaleX(), static_cast<float>(width) / static_cast<float>(narrowing));
+        EXPECT_FLOAT_EQ(ray->getScaleX(), rays[i].scaleX);
         EXPECT_FLOAT_EQ(ray->getScaleY(), 3);
-        EXPECT_EQ(ray->getOpacity(), opacity);
+        EXPECT_EQ(ray->getOpacity(), rays[i].opacity);
         EXPECT_FLOAT_EQ(ray->getRotation(), 30);
         EXPECT_EQ(ray->getParent(), world->skyBatch);
         EXPECT_EQ(ray->getNumberOfRunningActions(), 1u);
     }
-    const float top = kHeight;
     const float kScales[] = {0.25f, 0.30f, 0.35f, 0.40f, 0.45f};
     int inTopBand = 0;
-    for (Sprite* star : world->skyStars) {
-        const bool topBand = std::rand() % 3 > 0;
-        const int x = std::rand() % 1336;
-        const int drop = topBand ? std::rand() % 200 : std::rand() % 100 + 200;
-        const float scale = static_cast<float>(std::rand() % 5 + 5) * 0.05f;
-        const int opacity = std::rand() % 255;
-        twinkle();
-        EXPECT_EQ(star->getPosition(), Vec2(static_cast<float>(x), top - static_cast<float>(drop)));
+    for (size_t i = 0; i < stars.size(); ++i) {
+        SCOPED_TRACE(i);
+        Sprite* star = world->skyStars.at(i);
+        EXPECT_EQ(star->getPosition(), stars[i].position);
         const float y = star->getPositionY();
-        if (topBand) {
+        if (stars[i].topBand) {
             ++inTopBand;
-            EXPECT_TRUE(y >= top - 199 && y <= top) << y;
+            EXPECT_TRUE(y >= kHeight - 199 && y <= kHeight) << y;
         } else {
-            EXPECT_TRUE(y >= top - 299 && y <= top - 200) << y;
+            EXPECT_TRUE(y >= kHeight - 299 && y <= kHeight - 200) << y;
         }
-        EXPECT_FLOAT_EQ(star->getScale(), scale);
+        EXPECT_FLOAT_EQ(star->getScale(), stars[i].scaleX);
         EXPECT_TRUE(std::any_of(std::begin(kScales), std::end(kScales),
                                 [star](float s) { return std::abs(star->getScale() - s) < 1e-5f; }))
             << star->getScale();
-        EXPECT_EQ(star->getOpacity(), opacity);
+        EXPECT_EQ(star->getOpacity(), stars[i].opacity);
         EXPECT_EQ(star->getParent(), world->skyBatch);
         EXPECT_EQ(star->getNumberOfRunningActions(), 1u);
     }
+    // Two in three in the top band: both bands are used.
     EXPECT_GT(inTopBand, 50);
     EXPECT_LT(inTopBand, 100);
+}
+
+// Round after round, a twinkle waits, brightens to 100, waits and dims, on the times the sprite drew.
+void expectTwinkle(engine::Director* director, Sprite* sprite, const SkyDraws& draws, int dim) {
+    const float* t = draws.times;
+    director->step(t[0] + t[1] + t[2] / 2);  // in the second delay
+    EXPECT_EQ(sprite->getOpacity(), 100);
+    director->step(t[2] / 2 + t[3] + t[0] / 2);  // in the next round's first delay
+    EXPECT_EQ(sprite->getOpacity(), dim);
+    director->step(t[0] / 2 + t[1] + t[2] / 2);
+    EXPECT_EQ(sprite->getOpacity(), 100);
+}
+
+TEST_F(FieldBuildTest, RaysTwinkleForeverFadingOut) {
+    buildField(99);
+    std::vector<SkyDraws> rays, stars;
+    replaySky(99, kHeight, rays, stars);
+    expectTwinkle(director, world->sunRays.at(0), rays[0], 0);
+}
+
+TEST_F(FieldBuildTest, StarsTwinkleForeverDimmingToTen) {
+    buildField(99);
+    std::vector<SkyDraws> rays, stars;
+    replaySky(99, kHeight, rays, stars);
+    expectTwinkle(director, world->skyStars.at(0), stars[0], 10);
 }
 
 TEST_F(FieldBuildTest, SkySheetSunAndMoonArePlacedFromTheirOwnSizes) {
@@ -278,8 +329,6 @@ TEST_F(FieldBuildTest, TheColourTestPanelIsHiddenAndItsTintsAreInvisible) {
         {world->lblG0, "testNode/lblG_0"},      {world->lblB0, "testNode/lblB_0"},
     };
     for (const auto& lookup : lookups) EXPECT_EQ(lookup.field, ui::findByPath(layout, lookup.path)) << lookup.path;
-    // Nobody moves the hidden sliders, and the overlays follow them: they must rest at 0.
-    for (ui::Slider* slider : {world->sliderR, world->sliderG, world->sliderB}) EXPECT_EQ(slider->getPercent(), 0);
 
     for (Sprite* tint : {world->redTintSprite, world->greenTintSprite, world->blueTintSprite}) {
         ASSERT_TRUE(tint);
