@@ -232,6 +232,9 @@ TEST_F(FieldBuildTest, StarsTwinkleForeverDimmingToTen) {
 }
 
 TEST_F(FieldBuildTest, SkySheetSunAndMoonArePlacedFromTheirOwnSizes) {
+    // The moon on a sheet of its own: on the shared rock sheet the ground's crisp setting comes last.
+    SpriteFrameCache::getInstance().addSpriteFrame(SpriteFrame::create("moon only.png", Rect(0, 0, 40, 40)),
+                                                   "moon.png");
     buildField();
     Sprite* sky = world->skySprite;
     ASSERT_TRUE(sky);
@@ -374,10 +377,10 @@ TEST_F(FieldBuildTest, EdgeMarkersWaitHiddenAtTheScreensSides) {
 
 TEST_F(FieldBuildTest, AQuickMoveDoesNotScrollTheFieldButALaterOneDoes) {
     buildField();
+    world->mainLayout->setVisible(false);  // the lists and buttons over the field are not under test
     EventDispatcher& events = *director->getEventDispatcher();
     const float home = world->fieldView->getInnerContainerPosition().x;
 
-    // Left of the lists, where the field shows.
     events.dispatchTouchBegan(1, Vec2(400, 400));
     stepFrames(3);  // 0.05 s
     events.dispatchTouchMoved(1, Vec2(300, 400));
@@ -397,7 +400,8 @@ TEST_F(FieldBuildTest, AQuickMoveDoesNotScrollTheFieldButALaterOneDoes) {
 
 TEST_F(FieldBuildTest, TouchesOnTheFieldReachItsHandlerAndWhatLiesBehind) {
     buildField();
-    // A button behind the field, where the field's sky is.
+    world->mainLayout->setVisible(false);
+    // A button behind the field.
     ui::Button* behind = makeButton("behind");
     behind->setPosition(Vec2(400, 400));
     world->addChild(behind, -1);
