@@ -25,7 +25,8 @@ engine::Scene* HelloWorldScene::createScene() {
 }
 
 HelloWorldScene::~HelloWorldScene() {
-    if (keyboardListener) engine::Director::getInstance()->getEventDispatcher()->removeEventListener(keyboardListener);
+    // The back key's listener is not removed here: the dispatcher drops a node's listeners (freeing them) when the
+    // node is cleaned up or destroyed, so the pointer kept may already be gone.
     if (signaturePoints) signaturePoints->release();
     for (BigNum* number : {theLife, lifePerSecond, tapReward, absentReward, treeUpgradePrice, nextAnimalPrice}) {
         delete number;
