@@ -357,6 +357,8 @@ public:
     using ClickHandler = void (HelloWorldScene::*)(engine::Ref* sender);
     // Binds the widget's click to the handler, called through the scene so that overrides hear it.
     void bindClick(engine::ui::Widget* widget, ClickHandler handler);
+    // "btnSkill" and 2 give "btnSkill2".
+    static std::string numberedName(const char* stem, int number);
     // A hidden button from "res/fild_bounus.png" named "btnBonus" at (51, 50) of a list row.
     engine::ui::Button* addBonusButton(engine::Node* row, ClickHandler handler);
 

@@ -23,8 +23,6 @@ namespace {
 constexpr const char* kLabelFont = "GodoB.ttf";
 const char* const kRowConditionWidgets[] = {"sptCheck0", "sptCheck1", "lblCondition0", "lblCondition1"};
 
-std::string numbered(const char* stem, int i) { return stem + std::to_string(i); }
-
 // A page of the main layout: clipped, and the next of the pages the orientation layout places.
 ScrollView* openPage(engine::Node* layout, const char* path, engine::RefVector<engine::Node>& pages) {
     ScrollView* page = findWidget<ScrollView>(layout, path);
@@ -51,8 +49,11 @@ void HelloWorldScene::buildPlantPage() {
     // Removing the plant row from the page below must not free it: the shop rows are copies of it too.
     plantRowTemplate = findWidget<Widget>(plantListView, "sanhoItem");
     listItemTemplate = findWidget<Widget>(plantListView, "item0");
-    for (const char* name : kRowConditionWidgets) copyInto(findWidget<Widget>(plantRowTemplate.get(), name), listItemTemplate.get());
-    copyInto(findWidget<Widget>(plantRowTemplate.get(), "sptLock"), listItemTemplate.get());
+    auto copyFromPlantRow = [this](const char* name) {
+        copyInto(findWidget<Widget>(plantRowTemplate.get(), name), listItemTemplate.get());
+    };
+    for (const char* name : kRowConditionWidgets) copyFromPlantRow(name);
+    copyFromPlantRow("sptLock");
 
     listItemSpacing = 6;
     listItemHeight = 104;
@@ -76,7 +77,7 @@ void HelloWorldScene::buildPlantRows() {
     for (int plant = 0; plant < PLANT_COUNT; ++plant) {
         Widget* row = copyInto(plantRowTemplate.get(), plantListView);
         row->setPosition(engine::Vec2(LIST_ROW_X, top - static_cast<float>(listRowPitch() * plant)));
-        row->setName(numbered("sanhoItem", plant));
+        row->setName(numberedName("sanhoItem", plant));
         Button* buy = findWidget<Button>(row, "btnUpgrade");
         buy->setTag(plant);
         bindClick(buy, &HelloWorldScene::onUpgradeSanhoClick);
@@ -102,7 +103,8 @@ void HelloWorldScene::buildCollectionPage() {
     for (int kind = 0; kind < kinds; ++kind) {
         ImageView* cell = ImageView::create("res/icon_frame_1_120X120.png");
         cell->setContentSize(engine::Size(120, 120));
-        const std::string iconFile = "res/ui-icons/icon_" + iconStemOfAtlas(catalogueCell(csvAnimalSpineAtlas, kind)) + ".png";
+        const std::string iconFile =
+            "res/ui-icons/icon_" + iconStemOfAtlas(catalogueCell(csvAnimalSpineAtlas, kind)) + ".png";
         engine::Sprite* icon = engine::Sprite::create(iconFile);
         cell->addChild(icon);
         icon->setName("sptIcon");
@@ -134,7 +136,8 @@ void HelloWorldScene::buildCollectionPage() {
         bar->setAnchorPoint(engine::Vec2(0, 0.5f));
         const engine::Size barImage = bar->getContentSize();
         bar->setPosition(engine::Vec2(60 - barImage.width / 2, 15));
-        bar->setCapInsets(engine::Rect(5, 5, std::max(0.0f, barImage.width - 10), std::max(0.0f, barImage.height - 10)));
+        bar->setCapInsets(
+            engine::Rect(5, 5, std::max(0.0f, barImage.width - 10), std::max(0.0f, barImage.height - 10)));
         bar->setScale9Enabled(true);
         bar->setContentSize(engine::Size(110, 20));
         cell->addChild(bar);
@@ -196,7 +199,7 @@ void HelloWorldScene::buildShopPage() {
         findWidget<Widget>(row, "sptIconBg")->setVisible(false);
         for (const char* name : kRowConditionWidgets) row->removeChildByName(name, true);
         row->setPosition(engine::Vec2(LIST_ROW_X, top + static_cast<float>(listItemSpacing - listRowPitch() * i)));
-        row->setName(numbered("item", i));
+        row->setName(numberedName("item", i));
         row->removeChildByName("sptLock", true);
 
         auto* icon = findWidget<ImageView>(row, "sptIcon");
@@ -271,7 +274,7 @@ void HelloWorldScene::buildAchievementPage() {
         cell->setAnchorPoint(engine::Vec2(0, 1));
         cell->setPosition(engine::Vec2((i % ACHIEVEMENT_COLUMNS) * (cell->getContentSize().width + 29),
                                        top - (i / ACHIEVEMENT_COLUMNS) * rowPitch - ACHIEVEMENT_TOP_BAND));
-        cell->setName(numbered("item", i));
+        cell->setName(numberedName("item", i));
         findWidget<Widget>(cell, "lblTitle")->setName("lblDescription");
         bindClick(cell, &HelloWorldScene::onAchievementItemClick);
         addRedBean(cell, engine::Vec2(23.52f, 177.56f));

@@ -25,9 +25,9 @@ const engine::Vec2 kCornerStart(0, -50);
 const engine::Vec2 kOffScreen(-1000, 0);
 constexpr float kUpgradeCopyScale = 0.8f;
 
-std::string numbered(const char* stem, int i) { return stem + std::to_string(i); }
-
 }  // namespace
+
+std::string HelloWorldScene::numberedName(const char* stem, int number) { return stem + std::to_string(number); }
 
 void HelloWorldScene::bindClick(engine::ui::Widget* widget, ClickHandler handler) {
     widget->addClickEventListener([this, handler](engine::Ref* sender) { (this->*handler)(sender); });
@@ -126,8 +126,9 @@ void HelloWorldScene::buildTreeItem() {
 void HelloWorldScene::buildRelicItem() {
     relicItem = findWidget<engine::ui::Widget>(mainLayout, "itemRelic");
     for (int slot = 0; slot < RELIC_SLOT_COUNT; ++slot) {
-        bindClick(findWidget<Button>(relicItem, numbered("btn", slot)), &HelloWorldScene::onRelicSlotClick);
-        findWidget<Text>(relicItem, numbered("slot", slot) + "/lblPrice")->setString(std::to_string(relicSlotPrice));
+        bindClick(findWidget<Button>(relicItem, numberedName("btn", slot)), &HelloWorldScene::onRelicSlotClick);
+        Text* price = findWidget<Text>(relicItem, numberedName("slot", slot) + "/lblPrice");
+        price->setString(std::to_string(relicSlotPrice));
     }
     Button* draw = findWidget<Button>(relicItem, "btnUpgrade");
     bindClick(draw, &HelloWorldScene::onGochaRelicClick);
@@ -172,7 +173,7 @@ void HelloWorldScene::buildSkillButtons() {
         &HelloWorldScene::onResetClick,
     };
     for (int i = 0; i < SKILL_COUNT; ++i) {
-        Button* button = findWidget<Button>(mainLayout, numbered("btnSkill", i));
+        Button* button = findWidget<Button>(mainLayout, numberedName("btnSkill", i));
         bindClick(button, handlers[i]);
         skillButtons.pushBack(button);
 
@@ -182,7 +183,7 @@ void HelloWorldScene::buildSkillButtons() {
         draw->setVisible(false);
         button->addChild(draw);
 
-        const std::string image = numbered("skill", i) + ".png";
+        const std::string image = numberedName("skill", i) + ".png";
         const engine::Size& size = button->getContentSize();
         const engine::Vec2 centre(size.width / 2, size.height / 2);
         // The grey ring (cool-down) is added after the coloured one (active time), so it draws above it.
@@ -206,7 +207,7 @@ void HelloWorldScene::buildTreeRowButtons() {
 
 void HelloWorldScene::buildTabButtons() {
     for (int tab = 0; tab < MAIN_TAB_COUNT; ++tab) {
-        Button* button = findWidget<Button>(mainLayout, numbered("mainMenu", tab));
+        Button* button = findWidget<Button>(mainLayout, numberedName("mainMenu", tab));
         mainMenuButtons.pushBack(button);
         button->setTag(tab);
         bindClick(button, &HelloWorldScene::onMainMenuClick);

@@ -200,7 +200,8 @@ TEST_F(ListPagesTest, SpeciesNeverObtainedShowAGreyDarkenedHalfTransparentIcon) 
     for (const Case& c : {Case{0, true, true}, Case{1, false, true}, Case{2, true, true}, Case{3, true, false},
                           Case{4, true, false}}) {
         SCOPED_TRACE(c.kind);
-        auto* icon = dynamic_cast<engine::Sprite*>(recorder->collectionView->getChildByTag(c.kind)->getChildByName("sptIcon"));
+        engine::Node* cell = recorder->collectionView->getChildByTag(c.kind);
+        auto* icon = dynamic_cast<engine::Sprite*>(cell->getChildByName("sptIcon"));
         ASSERT_NE(icon, nullptr);
         ASSERT_NE(icon->getTexture(), nullptr);
         EXPECT_EQ(icon->getTexture()->isPlaceholder(), !c.realImage);
@@ -364,7 +365,8 @@ TEST_F(ListPagesTest, AchievementCellsFillAGridTallEnoughForEveryRow) {
 TEST_F(ListPagesTest, TheAchievementListMapsPositionsToCodes) {
     const std::pair<int, int> cases[] = {{-1, -1}, {0, 10}, {1, 11}, {2, 20}, {8, 80}, {9, 90}, {12, 93},
                                          {13, 100}, {17, 110}, {20, 120}, {23, 130}, {25, 132}, {26, -1}};
-    for (const auto& [position, code] : cases) EXPECT_EQ(HelloWorldScene::getAchievementIndex(position), code) << position;
+    for (const auto& [position, code] : cases)
+        EXPECT_EQ(HelloWorldScene::getAchievementIndex(position), code) << position;
 }
 
 TEST_F(ListPagesTest, TheGenericRowIsKeptDetachedAndStillCopiesAfterStartUp) {

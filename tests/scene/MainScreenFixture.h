@@ -49,8 +49,8 @@ public:
 private:
     void record(const std::string& name, engine::Ref* sender) {
         auto* node = dynamic_cast<engine::Node*>(sender);
-        calls.push_back(node && node->getTag() != engine::Node::INVALID_TAG ? name + " " + std::to_string(node->getTag())
-                                                                            : name);
+        const bool tagged = node && node->getTag() != engine::Node::INVALID_TAG;
+        calls.push_back(tagged ? name + " " + std::to_string(node->getTag()) : name);
     }
 };
 
