@@ -11,6 +11,7 @@
 #include "platform/ui/LayoutLoader.h"
 #include "platform/ui/Text.h"
 #include "tests/scene/MainScreenFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -249,6 +250,23 @@ TEST_F(MainLayoutTest, PagesAndFrameNodesAreTheLayoutsOwnInTheOrderTheyArePlaced
     EXPECT_EQ(recorder->uiBgPanel->getContentSize(), engine::Size(1334, 585));
     EXPECT_EQ(recorder->uiBgPanel->getLocalZOrder(), -9996);
     EXPECT_FALSE(logged("lookup \"")) << "a path the builders use is not in the layout";
+}
+
+// Without its layout file the main screen is empty but whole: every lookup stands in, nothing breaks.
+TEST_F(MainLayoutTest, AMissingLayoutFileGivesAnEmptyScreenNotACrash) {
+    testsupport::TempDir empty;
+    engine::FileUtils::getInstance().setResourceRoot(empty.path());
+    recorder->csvAnimalName.assign(3, "animal name");
+    recorder->csvAnimalSpineAtlas.assign(3, "lion.atlas");
+    buildMainScreen();
+    ASSERT_NE(recorder->mainLayout, nullptr);
+    EXPECT_EQ(recorder->mainLayout->getParent(), recorder);
+    EXPECT_TRUE(logged("lookup \"svSkill\""));
+    EXPECT_EQ(recorder->skillButtons.size(), 4u);
+    EXPECT_EQ(recorder->mainMenuButtons.size(), 7u);
+    EXPECT_EQ(recorder->tabPages.size(), 9u);
+    EXPECT_TRUE(recorder->listItemTemplate);
+    stepFrames(2);
 }
 
 }  // namespace
