@@ -77,7 +77,7 @@ void HelloWorldScene::buildPlantRows() {
     for (int plant = 0; plant < PLANT_COUNT; ++plant) {
         Widget* row = copyInto(plantRowTemplate.get(), plantListView);
         row->setPosition(engine::Vec2(LIST_ROW_X, top - static_cast<float>(listRowPitch() * plant)));
-        row->setName(numberedName("sanhoItem", plant));
+        row->setName(indexedName("sanhoItem", plant));
         Button* buy = findWidget<Button>(row, "btnUpgrade");
         buy->setTag(plant);
         bindClick(buy, &HelloWorldScene::onUpgradeSanhoClick);
@@ -199,7 +199,7 @@ void HelloWorldScene::buildShopPage() {
         findWidget<Widget>(row, "sptIconBg")->setVisible(false);
         for (const char* name : kRowConditionWidgets) row->removeChildByName(name, true);
         row->setPosition(engine::Vec2(LIST_ROW_X, top + static_cast<float>(listItemSpacing - listRowPitch() * i)));
-        row->setName(numberedName("item", i));
+        row->setName(indexedName("item", i));
         row->removeChildByName("sptLock", true);
 
         auto* icon = findWidget<ImageView>(row, "sptIcon");
@@ -274,7 +274,7 @@ void HelloWorldScene::buildAchievementPage() {
         cell->setAnchorPoint(engine::Vec2(0, 1));
         cell->setPosition(engine::Vec2((i % ACHIEVEMENT_COLUMNS) * (cell->getContentSize().width + 29),
                                        top - (i / ACHIEVEMENT_COLUMNS) * rowPitch - ACHIEVEMENT_TOP_BAND));
-        cell->setName(numberedName("item", i));
+        cell->setName(indexedName("item", i));
         findWidget<Widget>(cell, "lblTitle")->setName("lblDescription");
         bindClick(cell, &HelloWorldScene::onAchievementItemClick);
         addRedBean(cell, engine::Vec2(23.52f, 177.56f));

@@ -27,7 +27,7 @@ constexpr float kUpgradeCopyScale = 0.8f;
 
 }  // namespace
 
-std::string HelloWorldScene::numberedName(const char* stem, int number) { return stem + std::to_string(number); }
+std::string HelloWorldScene::indexedName(const char* stem, int number) { return stem + std::to_string(number); }
 
 void HelloWorldScene::bindClick(engine::ui::Widget* widget, ClickHandler handler) {
     widget->addClickEventListener([this, handler](engine::Ref* sender) { (this->*handler)(sender); });
@@ -126,8 +126,8 @@ void HelloWorldScene::buildTreeItem() {
 void HelloWorldScene::buildRelicItem() {
     relicItem = findWidget<engine::ui::Widget>(mainLayout, "itemRelic");
     for (int slot = 0; slot < RELIC_SLOT_COUNT; ++slot) {
-        bindClick(findWidget<Button>(relicItem, numberedName("btn", slot)), &HelloWorldScene::onRelicSlotClick);
-        Text* price = findWidget<Text>(relicItem, numberedName("slot", slot) + "/lblPrice");
+        bindClick(findWidget<Button>(relicItem, indexedName("btn", slot)), &HelloWorldScene::onRelicSlotClick);
+        Text* price = findWidget<Text>(relicItem, indexedName("slot", slot) + "/lblPrice");
         price->setString(std::to_string(relicSlotPrice));
     }
     Button* draw = findWidget<Button>(relicItem, "btnUpgrade");
@@ -173,7 +173,7 @@ void HelloWorldScene::buildSkillButtons() {
         &HelloWorldScene::onResetClick,
     };
     for (int i = 0; i < SKILL_COUNT; ++i) {
-        Button* button = findWidget<Button>(mainLayout, numberedName("btnSkill", i));
+        Button* button = findWidget<Button>(mainLayout, indexedName("btnSkill", i));
         bindClick(button, handlers[i]);
         skillButtons.pushBack(button);
 
@@ -183,7 +183,7 @@ void HelloWorldScene::buildSkillButtons() {
         draw->setVisible(false);
         button->addChild(draw);
 
-        const std::string image = numberedName("skill", i) + ".png";
+        const std::string image = indexedName("skill", i) + ".png";
         const engine::Size& size = button->getContentSize();
         const engine::Vec2 centre(size.width / 2, size.height / 2);
         // The grey ring (cool-down) is added after the coloured one (active time), so it draws above it.
@@ -207,7 +207,7 @@ void HelloWorldScene::buildTreeRowButtons() {
 
 void HelloWorldScene::buildTabButtons() {
     for (int tab = 0; tab < MAIN_TAB_COUNT; ++tab) {
-        Button* button = findWidget<Button>(mainLayout, numberedName("mainMenu", tab));
+        Button* button = findWidget<Button>(mainLayout, indexedName("mainMenu", tab));
         mainMenuButtons.pushBack(button);
         button->setTag(tab);
         bindClick(button, &HelloWorldScene::onMainMenuClick);
