@@ -66,12 +66,31 @@ bool HelloWorldScene::init() {
     manager->layoutDirty = true;
     attackIcon = nullptr;
 
+    buildCornerButtons();
+    buildMainLayout();
+    buildTreeItem();
+    buildRelicItem();
+    buildAnimalItem();
+    buildPlantPage();
+    buildSkillButtons();
+    buildTreeRowButtons();
+    buildAnimalPage();
+    buildPlantRows();
+    buildListPanel();
     buildFieldView();
+    buildCollectionPage();
+    buildRelicPage();
+    buildMapPage();
+    buildShopPage();
+    buildAchievementPage();
     buildSpriteBatches();
     buildSky();
     buildGround();
     buildTreeOfLife();
     buildMountainsAndRocks();
+    disablePageScrollBars();
+    buildTabButtons();
+    buildFrameNodes();
 
     restoreFieldAnimals();
     updateTapReward();
