@@ -28,6 +28,24 @@ using engine::ui::ScrollView;
 using engine::ui::Text;
 using Calls = std::vector<std::string>;
 
+TEST(MainScreenState, DefaultsBeforeTheStartUp) {
+    auto* scene = new HelloWorldScene();
+    EXPECT_EQ(scene->relicSlotPrice, 999);
+    EXPECT_EQ(scene->listItemSpacing, 6);
+    EXPECT_EQ(scene->listItemHeight, 104);
+    EXPECT_EQ(scene->listRowPitch(), 110);
+    EXPECT_EQ(scene->achievementCount, 26);
+    EXPECT_EQ(scene->shopItemCount, 5);
+    EXPECT_EQ(scene->visibleTab, 0);
+    EXPECT_EQ(scene->selectedTab, 0);
+    EXPECT_EQ(scene->mainLayout, nullptr);
+    EXPECT_EQ(scene->plantListView, nullptr);
+    EXPECT_FALSE(scene->listItemTemplate);
+    EXPECT_TRUE(scene->tabPages.empty());
+    EXPECT_TRUE(scene->skillButtons.empty());
+    scene->release();
+}
+
 class ListPagesTest : public scenetest::MainScreenTest {
 protected:
     // A catalogue of `kinds` species, all of the atlas "lion.atlas" unless given.
