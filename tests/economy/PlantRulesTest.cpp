@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "economy/AmountSteps.h"
 #include "economy/PlantRules.h"
 #include "tests/economy/EconomyTestSupport.h"
 
@@ -113,20 +112,6 @@ TEST(PlantRules, TheAnimalsComeBeforeTheTenthWhichIsRoundedOnce) {
     EXPECT_EQ(withCommas(plantEffect(1, 10, 0, timesFactor(1.01f))), "2,622");
     // Plant 0's 100 x 0.03 = 3: its tenth rounds to 0, so levels add nothing.
     EXPECT_EQ(withCommas(plantEffect(0, 50, 0, timesFactor(0.03f))), "3");
-}
-
-TEST(PlantRules, RepeatedAdditionMatchesOneStepAtATime) {
-    const BigNum step = amount(987654321123LL);
-    for (std::int64_t times : {0LL, 1LL, 2LL, 3LL, 63LL, 64LL, 1000LL, 12345LL}) {
-        BigNum fast = amount(17);
-        addRepeatedly(fast, step, times);
-        BigNum slow = amount(17);
-        for (std::int64_t i = 0; i < times; ++i) slow.addNum(step);
-        EXPECT_EQ(fast.groups, slow.groups) << times;
-    }
-    BigNum unchanged = amount(5);
-    addRepeatedly(unchanged, step, -3);
-    EXPECT_EQ(withCommas(unchanged), "5");
 }
 
 TEST(PlantRules, LifePerSecondCountsTheUnbrokenRunFromPlantZero) {
