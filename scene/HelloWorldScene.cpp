@@ -25,7 +25,6 @@ engine::Scene* HelloWorldScene::createScene() {
 }
 
 HelloWorldScene::~HelloWorldScene() {
-    if (keyboardListener) engine::Director::getInstance()->getEventDispatcher()->removeEventListener(keyboardListener);
     if (signaturePoints) signaturePoints->release();
     for (BigNum* number : {theLife, lifePerSecond, tapReward, absentReward, treeUpgradePrice, nextAnimalPrice}) {
         delete number;
