@@ -25,8 +25,6 @@ engine::Scene* HelloWorldScene::createScene() {
 }
 
 HelloWorldScene::~HelloWorldScene() {
-    // The back key's listener is not removed here: the dispatcher drops a node's listeners (freeing them) when the
-    // node is cleaned up or destroyed, so the pointer kept may already be gone.
     if (signaturePoints) signaturePoints->release();
     for (BigNum* number : {theLife, lifePerSecond, tapReward, absentReward, treeUpgradePrice, nextAnimalPrice}) {
         delete number;
@@ -67,12 +65,31 @@ bool HelloWorldScene::init() {
     manager->layoutDirty = true;
     attackIcon = nullptr;
 
+    buildCornerButtons();
+    buildMainLayout();
+    buildTreeItem();
+    buildRelicItem();
+    buildAnimalItem();
+    buildPlantPage();
+    buildSkillButtons();
+    buildTreeRowButtons();
+    buildAnimalPage();
+    buildPlantRows();
+    buildListPanel();
     buildFieldView();
+    buildCollectionPage();
+    buildRelicPage();
+    buildMapPage();
+    buildShopPage();
+    buildAchievementPage();
     buildSpriteBatches();
     buildSky();
     buildGround();
     buildTreeOfLife();
     buildMountainsAndRocks();
+    disablePageScrollBars();
+    buildTabButtons();
+    buildFrameNodes();
 
     restoreFieldAnimals();
     updateTapReward();
