@@ -58,8 +58,8 @@ void HelloWorldScene::onMainMenuClick(engine::Ref* sender) {
 
 void HelloWorldScene::onTabChange(int tab) {
     openTabPage(tab);
-    // The bulk-upgrade offer belongs to the page it was shown on. Hidden, not only transparent: an invisible
-    // button must not sell 10 or 100 tree levels from under another page.
+    // The bulk-upgrade offer belongs to the page it was shown on. Hidden, not only transparent: a transparent
+    // button still takes touches and would sell 10 or 100 tree levels from under another page.
     for (engine::ui::Button* offer : {upgrade10Button, upgrade100Button}) {
         if (!offer) continue;
         offer->setOpacity(0);
