@@ -238,6 +238,56 @@ def leaf_cluster(width, height, blobs, seed):
     return p
 
 
+def hills():
+    """The mound the tree rises on as plants unlock: tier k lifts the tree's foot from its hill's position up
+    to the tree's new height; the lower pieces widen the base behind it."""
+    out = []
+    # (hill y, tree y, width) by tier, and (lower piece y, width)
+    tiers = [(280, 303, 210), (272, 311, 250), (272, 331, 290), (252, 338, 330), (245, 343, 370), (243, 358, 420)]
+    lower = {1: (235, 300), 2: (227, 350), 3: (195, 400), 4: (218, 440), 5: (171, 500)}
+    for k, (y, tree_y, w) in enumerate(tiers):
+        out.append((f"treeBottomHill{k}.png", _mound(w, tree_y - y + 8, GRASS, k)))
+        if k in lower:
+            ly, lw = lower[k]
+            out.append((f"treeBottomHill{k}Bottom.png", _mound(lw, y - ly + 22, shade(GRASS, 0.9), 10 + k, rocky=True)))
+    return out
+
+
+def _mound(w, h, colour, seed, rocky=False):
+    p = Picture(w, h + 4)
+    top = 4
+    shape = [[(0, h + 4)] + bezier((0, h + 4), (w * 0.12, top - 2), (w * 0.5, top), 12)
+             + bezier((w * 0.5, top), (w * 0.88, top - 2), (w, h + 4), 12)[1:]]
+    p.fill(shape, linear(0, top, 0, h + 4, shade(colour, 1.15), colour, shade(colour, 0.78)))
+    rnd = random.Random(seed)
+    if rocky:
+        for _ in range(max(2, w // 110)):
+            x = w * (0.15 + rnd.random() * 0.7)
+            _boulder(p, x, h - 4 - rnd.random() * h * 0.3, 8 + rnd.random() * 8, 5 + rnd.random() * 5, ROCK)
+    else:
+        _tufts(p, [(w * (0.12 + 0.19 * i), top + h * (0.55 + 0.3 * abs(0.5 - i / 4)), 10 + (i % 2) * 4)
+                   for i in range(5)], seed)
+    p = p.outlined(1.5, shade(OUTLINE, 1.1))
+    # the foot melts into the ground instead of ending in a straight edge
+    fade = min(14, h // 2)
+    for i in range(fade):
+        p.erase(rect(0, p.height - fade + i, w, 1), (i + 1) / (fade + 1))
+    return p
+
+
+def tree_decorations(plant_picture):
+    """Plants that gather round the tree's foot as they level up: five stages of each group, from the plant icons
+    (without their soil), a little bigger each stage."""
+    kinds = {0: (1, 40), 1: (2, 42), 2: (3, 50), 3: (4, 46), 4: (7, 58), 5: (9, 44)}
+    out = []
+    for group, (kind, size) in kinds.items():
+        source = plant_picture(kind, soil=False)
+        for stage in range(5):
+            side = size + stage * (8 if group == 5 else 3)
+            out.append((f"treeBottomDeco{group}_{stage}.png", Picture(side, side).scaled_from(source)))
+    return out
+
+
 def leaves():
     return [
         leaf_cluster(92, 84, [(46, 42, 29), (25, 51, 19), (68, 49, 21), (46, 22, 17)], 31),

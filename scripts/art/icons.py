@@ -44,11 +44,12 @@ def _flower(p, x, y, r, petal, centre=(255, 220, 80), petals=5):
     p.fill(disc(x, y, r * 0.38), centre)
 
 
-def _plant(kind):
+def plant_picture(kind, soil=True):
     p = Picture(S, S)
     c = S / 2
     base = S - 12
-    _soil(p)
+    if soil:
+        _soil(p)
     if kind == 0:  # the tree of life
         _trunk(p, [(c, base), (c, 46)], 16, 10)
         for x, y in ((22, 44), (38, 30), (56, 30), (72, 44)):
@@ -134,7 +135,7 @@ def _plant(kind):
 
 
 def plants():
-    return [(f"res/ui-icons/fild_{k}.png", _plant(k)) for k in range(15)]
+    return [(f"res/ui-icons/fild_{k}.png", plant_picture(k)) for k in range(15)]
 
 
 # -- animals --------------------------------------------------------------------------------------------------

@@ -23,13 +23,26 @@ namespace {
 
 const char* const kFrameLists[] = {"rockBg.plist", "mainTree.plist", "frontRock.plist"};
 
-// The frames the field, sky and tree builders take by name.
-const std::map<std::string, std::vector<std::string>> kNamedFrames = {
-    {"rockBg.plist", {"sky.png", "sun.png", "moon.png", "whiteDot.png", "ground.png", "mountain0.png", "mountain1.png",
-                      "mountain2.png", "mountain3.png"}},
-    {"mainTree.plist", {"treeBack.png", "treeFront.png", "treeFoot.png", "leaf0.png", "leaf1.png", "leaf2.png", "leaf3.png"}},
-    {"frontRock.plist", {"frontRock0.png", "frontRock1.png", "frontRock2.png"}},
-};
+// The frames the field, sky and tree builders and the tree's scenery take by name.
+std::map<std::string, std::vector<std::string>> namedFrames() {
+    std::vector<std::string> tree = {"treeBack.png", "treeFront.png", "treeFoot.png", "leaf0.png", "leaf1.png",
+                                     "leaf2.png", "leaf3.png"};
+    for (int tier = 0; tier <= 5; ++tier) {
+        tree.push_back("treeBottomHill" + std::to_string(tier) + ".png");
+        if (tier > 0) tree.push_back("treeBottomHill" + std::to_string(tier) + "Bottom.png");
+    }
+    for (int group = 0; group <= 5; ++group) {
+        for (int stage = 0; stage <= 4; ++stage) {
+            tree.push_back("treeBottomDeco" + std::to_string(group) + "_" + std::to_string(stage) + ".png");
+        }
+    }
+    return {
+        {"rockBg.plist", {"sky.png", "sun.png", "moon.png", "whiteDot.png", "ground.png", "mountain0.png",
+                          "mountain1.png", "mountain2.png", "mountain3.png"}},
+        {"mainTree.plist", tree},
+        {"frontRock.plist", {"frontRock0.png", "frontRock1.png", "frontRock2.png"}},
+    };
+}
 
 // Plain picture files the main scene loads by name (corner buttons, tabs, rows, collection, shop, achievements,
 // effects, field, logo, toast).
@@ -167,6 +180,7 @@ TEST_F(ArtAssetsTest, FrameListsHoldEveryFrameOnARealSheet) {
     testsupport::LogCapture log;
     loadFrameLists();
     auto& cache = engine::SpriteFrameCache::getInstance();
+    const auto named = namedFrames();
     for (const char* list : kFrameLists) {
         SCOPED_TRACE(list);
         rapidjson::Document doc;
@@ -174,7 +188,7 @@ TEST_F(ArtAssetsTest, FrameListsHoldEveryFrameOnARealSheet) {
         ASSERT_TRUE(doc.IsObject() && doc.HasMember("frames") && doc["frames"].IsObject());
         std::set<std::string> listed;
         for (const auto& frame : doc["frames"].GetObject()) listed.insert(frame.name.GetString());
-        for (const std::string& name : kNamedFrames.at(list)) EXPECT_TRUE(listed.count(name)) << name;
+        for (const std::string& name : named.at(list)) EXPECT_TRUE(listed.count(name)) << name;
         for (const std::string& name : listed) {
             SCOPED_TRACE(name);
             ASSERT_TRUE(cache.hasSpriteFrame(name));
@@ -224,6 +238,13 @@ TEST_F(ArtAssetsTest, FieldPicturesFitHowTheFieldPlacesThem) {
     const engine::Size front = frameSize("treeFront.png");
     for (const engine::Vec2 spot : {engine::Vec2(32, 177), engine::Vec2(93, 229), engine::Vec2(170, 231), engine::Vec2(231, 181)}) {
         EXPECT_TRUE(spot.x > 0 && spot.x < front.width && spot.y > 0 && spot.y < front.height) << spot.x << "," << spot.y;
+    }
+    // Each hill (bottom-anchored at its place) reaches up under the tree's foot at the height of its tier.
+    struct Tier { float hillY, treeY; };
+    const Tier tiers[] = {{280, 303}, {272, 311}, {272, 331}, {252, 338}, {245, 343}, {243, 358}};
+    for (int tier = 0; tier <= 5; ++tier) {
+        EXPECT_GE(tiers[tier].hillY + frameSize("treeBottomHill" + std::to_string(tier) + ".png").height, tiers[tier].treeY)
+            << "tier " << tier;
     }
     // Front rock 1 starts at 534, after rock 0 ends.
     EXPECT_LE(frameSize("frontRock0.png").width, 534);
