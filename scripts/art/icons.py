@@ -7,7 +7,7 @@ import zlib
 from . import field
 from .raster import (Picture, disc, ellipse, linear, polygon, radial, rect, ring, rounded_rect, shade, star, stroke,
                      bezier, union, regular, arc_points, mix)
-from .shapes import GOLD, GOLD_DARK, INK, WHITE, diamond, leaf, shield, sun_badge
+from .shapes import GOLD_DARK, INK, WHITE, diamond, leaf, shield
 
 # -- plants ---------------------------------------------------------------------------------------------------
 

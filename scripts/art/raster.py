@@ -176,18 +176,6 @@ class Picture:
                     out.px[k], out.px[k + 1], out.px[k + 2], out.px[k + 3] = r / 255 * aa, g / 255 * aa, b / 255 * aa, aa
         return out.draw(self, 0, 0)
 
-    def tinted(self, colour, amount):
-        """A copy moved towards a colour (alpha kept), e.g. for a pressed button."""
-        r, g, b = [c / 255.0 for c in colour[:3]]
-        out = Picture(self.width, self.height)
-        for k in range(0, len(self.px), 4):
-            a = self.px[k + 3]
-            out.px[k] = self.px[k] * (1 - amount) + r * a * amount
-            out.px[k + 1] = self.px[k + 1] * (1 - amount) + g * a * amount
-            out.px[k + 2] = self.px[k + 2] * (1 - amount) + b * a * amount
-            out.px[k + 3] = a
-        return out
-
     def scaled_from(self, other):
         """Fills this picture with another one resampled to its size (box filter), for thumbnails."""
         sx, sy = other.width / self.width, other.height / self.height

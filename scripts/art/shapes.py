@@ -64,8 +64,7 @@ def hand(p, cx, cy, s, colour=(255, 224, 190), edge=INK):
     """A pointing hand, fingertip at the top, about 0.9 s wide and 1.2 s tall around (cx, cy)."""
     finger = rounded_rect(cx - s * 0.12, cy - s * 0.62, s * 0.24, s * 0.62, s * 0.12)
     palm = rounded_rect(cx - s * 0.30, cy - s * 0.12, s * 0.64, s * 0.58, s * 0.18)
-    knuckles = union(*[rounded_rect(cx + s * (0.12 + 0.0 * k), cy - s * (0.16 - 0.02 * k), s * 0.2, s * 0.3, s * 0.1)
-                       for k in range(1)])
+    knuckles = rounded_rect(cx + s * 0.12, cy - s * 0.16, s * 0.2, s * 0.3, s * 0.1)
     thumb = stroke([(cx - s * 0.26, cy + s * 0.08), (cx - s * 0.44, cy - s * 0.1)], s * 0.2)
     body = union(finger, palm, knuckles, thumb)
     outline = Picture(p.width, p.height).fill(body, colour).outlined(max(1.5, s * 0.05), edge)

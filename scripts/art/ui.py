@@ -5,7 +5,7 @@ import math
 from . import field
 from .raster import (Picture, disc, ellipse, linear, polygon, radial, rect, ring, rounded_rect, shade, star, stroke,
                      bezier, union)
-from .shapes import (GEM, GEM_DARK, GOLD, GOLD_DARK, INK, LIFE, LIFE_DARK, RED, WHITE, circular_arrow, cloud,
+from .shapes import (GEM, GEM_DARK, GOLD, GOLD_DARK, INK, LIFE, RED, WHITE, circular_arrow, cloud,
                      diamond, gear, hand, leaf, padlock, panel, round_button, shield, sun_badge, swords, tick)
 
 PARCHMENT = (240, 226, 186)
@@ -272,10 +272,11 @@ def pointers():
 
 def bubbles():
     out = []
-    bubble = Picture(60, 76)
-    body = union(disc(30, 30, 28), polygon((20, 52), (40, 52), (30, 74)))
+    # the disc's centre sits 38 above the tail's tip, where the marker's icon is placed
+    bubble = Picture(64, 70)
+    body = union(disc(32, 32, 28), polygon((21, 52), (43, 52), (32, 69.5)))
     bubble.fill(body, (90, 80, 70))
-    bubble.fill(union(disc(30, 30, 25.5), polygon((22, 50), (38, 50), (30, 69))), WHITE)
+    bubble.fill(union(disc(32, 32, 25.5), polygon((23, 50), (41, 50), (32, 65))), WHITE)
     out.append(("UI/text_buble_fram_1.png", bubble))
     small = Picture(36, 36)
     leaf(small, 8, 32, 32, -55)
