@@ -564,7 +564,8 @@ def relics(table_path):
         colour = GRADE_COLOURS[min(grade, len(GRADE_COLOURS) - 1)]
         p = Picture(R, R)
         p.fill(disc(c, c, 44), shade(colour, 0.6))
-        p.fill(disc(c, c, 40), radial(c - 10, c - 12, 56, shade(colour, 1.35), colour, shade(colour, 0.8)))
+        p.fill(disc(c, c, 40), colour)
+        p.fill(ellipse(c - 6, c - 14, 28, 18), shade(colour, 1.15))
         p.fill(ring(c, c, 36, 34), (255, 255, 255, 80))
         symbol = Picture(R, R)
         _relic_symbol(symbol, stem, c)

@@ -22,7 +22,8 @@ def round_button(size, colour, ring_colour=None):
     c = size / 2
     p.fill(disc(c, c + 1.5, c - 1), shade(colour, 0.55))
     p.fill(disc(c, c, c - 2), ring_colour or shade(colour, 0.7))
-    p.fill(disc(c, c, c - 5), radial(c, c - c * 0.4, c * 1.3, shade(colour, 1.25), colour, shade(colour, 0.85)))
+    p.fill(disc(c, c, c - 5), colour)
+    p.fill(ellipse(c, c + c * 0.1, c * 0.78, c * 0.7), shade(colour, 0.92))
     p.fill(ellipse(c, c - c * 0.45, c * 0.55, c * 0.22), (255, 255, 255, 60))
     return p
 
