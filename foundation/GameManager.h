@@ -62,6 +62,9 @@ public:
     static std::string getTimeLeftInString(std::int64_t seconds);
     // The same, but on odd seconds the colons become blanks, so a countdown shown once a second blinks.
     static std::string getTimeLeftInStringHMS(std::int64_t seconds);
+    // Sets the text to getTimeLeftInString of the seconds, every call (bitmap-font texts are texts too).
+    static void setTimeLeft(engine::Label* label, std::int64_t seconds);
+    static void setTimeLeft(engine::ui::Text* text, std::int64_t seconds);
 
     // Evaluates an arithmetic expression: -1 for "" or an unexpected failure, 0 for an expression in error.
     static float getValueForFunction(const std::string& expression);

@@ -1,6 +1,8 @@
 #include <cstdio>
 
 #include "foundation/GameManager.h"
+#include "platform/scene/Label.h"
+#include "platform/ui/Text.h"
 
 namespace {
 constexpr std::int64_t kDay = 86400;
@@ -30,3 +32,10 @@ std::string timeLeftText(std::int64_t s, bool blinkColons) {
 std::string GameManager::getTimeLeftInString(std::int64_t seconds) { return timeLeftText(seconds, false); }
 
 std::string GameManager::getTimeLeftInStringHMS(std::int64_t seconds) { return timeLeftText(seconds, true); }
+
+void GameManager::setTimeLeft(engine::Label* label, std::int64_t seconds) {
+    label->setString(getTimeLeftInString(seconds));
+}
+void GameManager::setTimeLeft(engine::ui::Text* text, std::int64_t seconds) {
+    text->setString(getTimeLeftInString(seconds));
+}

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "app/GameResources.h"
 #include "host/DemoScene.h"
 #include "host/Host.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Director.h"
 #include "platform/runtime/View.h"
-#include "platform/store/FileUtils.h"
 #include "platform/store/KeyValueStore.h"
 
 namespace host {
@@ -22,8 +22,7 @@ bool DemoApp::applicationDidFinishLaunching() {
     if (!director->getView()) director->setView(engine::View::create(kViewName));
     director->getView()->setDesignResolutionSize(kDesignWidth, kDesignHeight, engine::ResolutionPolicy::FIXED_HEIGHT);
     director->setAnimationInterval(1.0 / 60);
-    engine::FileUtils& files = engine::FileUtils::getInstance();
-    for (const char* folder : {"res", "UI", "fonts", "spine", "batchs", "sound", "animation"}) files.addSearchPath(folder);
+    addGameSearchPaths();
 
     engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
     store.setIntegerForKey(kLaunchesKey, store.getIntegerForKey(kLaunchesKey) + 1);

@@ -1,11 +1,127 @@
 #include "scene/HelloWorldScene.h"
 
+#include "foundation/BigNum.h"
+#include "foundation/GameManager.h"
+#include "goals/DailyQuestIndex.h"
+#include "platform/base/Log.h"
+#include "platform/bridge/PluginSdk.h"
 #include "platform/runtime/Director.h"
+#include "platform/runtime/EventDispatcher.h"
+#include "platform/runtime/EventListenerKeyboard.h"
+#include "platform/scene/PointArray.h"
+#include "platform/scene/Scene.h"
+#include "platform/store/KeyValueStore.h"
 
 HelloWorldScene* HelloWorldScene::create() { return engine::createAndInit<HelloWorldScene>(); }
 
+engine::Scene* HelloWorldScene::createScene() {
+    engine::Scene* scene = engine::Scene::create();
+    HelloWorldScene* layer = create();
+    if (layer) {
+        layer->setName("world");
+        scene->addChild(layer);
+    }
+    return scene;
+}
+
+HelloWorldScene::~HelloWorldScene() {
+    if (keyboardListener) engine::Director::getInstance()->getEventDispatcher()->removeEventListener(keyboardListener);
+    if (signaturePoints) signaturePoints->release();
+    for (BigNum* number : {theLife, lifePerSecond, tapReward, absentReward, treeUpgradePrice, nextAnimalPrice}) {
+        delete number;
+    }
+}
+
+namespace {
+
+void startPlayService() {
+    engine::PluginPlayService& playService = engine::PluginSdk::get().playService();
+    playService.init();
+    playService.signIn();
+    engine::log("play service signed in: %s", playService.isSignedIn() ? "yes" : "no");
+}
+
+}  // namespace
+
 bool HelloWorldScene::init() {
     if (!World::init()) return false;
+    startPlayService();
+    loadAnimalCSV();
+    loadRelicCSV();
+    loadAnimalPriceCsv();
+    GameManager* manager = GameManager::getInstance();
+    manager->setWorld(this);
+
+    absentReward = new BigNum();
+    theLife = new BigNum();
+    theLife->setNumFromFullNumberByDotSplitString(
+        engine::KeyValueStore::getInstance().getStringForKey("TheLife", "0"));
+    lifePerSecond = new BigNum();
     visibleSize = engine::Director::getInstance()->getVisibleSize();
+    tapReward = new BigNum();
+    // Made here too, so that no reader ever meets a price that has not been computed yet.
+    treeUpgradePrice = new BigNum();
+    nextAnimalPrice = new BigNum();
+
+    manager->layoutDirty = true;
+    attackIcon = nullptr;
+
+    buildFieldView();
+    buildSpriteBatches();
+    buildSky();
+    buildGround();
+    buildTreeOfLife();
+    buildMountainsAndRocks();
+
+    restoreFieldAnimals();
+    updateTapReward();
+    buildColourTestPanel();
+    createLabelPool();
+
+    setContentSize(engine::Size(1000, 1000));
+    updateTapReward();
+    schedule([this](float dt) { updateQuest(dt); }, 2.1f, "updateQuest");
+    visibleTab = 0;
+    updateMainButtons();
+    updateMainTreeItem();
+    updateSanhoImages();
+    updateSanhoItems();
+    CheckSkillTime();
+    // A skill that was running when the game closed shows its effect again.
+    if (buffTimeLeft > 0) showRainbow();
+    if (autoTapTimeLeft > 0) showAurora();
+
+    keyboardListener = engine::EventListenerKeyboard::create();
+    keyboardListener->onKeyReleased = [this](engine::EventKeyboard::KeyCode key, engine::Event* event) {
+        onKeyReleased(key, event);
+    };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keyboardListener,
+                                                                                                   this);
+
+    updateNotification();
+    engine::log("updateNotification: helloworld");
+
+    tapQuestCount = getQuestProgress(QUEST_TAP);
+    tapQuestDone = tapQuestCount >= getQuestMaxCount(QUEST_TAP);
+
+    updateNextAnimalPrice();
+    updateTotalSanhoEffect();
+    updateCurrencyLabels();
+    runTreeIdleAnimation();
+
+    if (!engine::KeyValueStore::getInstance().getBoolForKey("prologueDone", false)) {
+        showPrologue();
+    } else {
+        startPlaying();
+    }
+    restoreProtectionAndRain();
+    countAttendance();
+
+    schedule([this](float dt) { moveUpdate(dt); }, "moveUpdate");
+    scheduleOnce([this](float dt) { onPresentUpdate(dt); }, 60.0f, "onPresentUpdate");
+    buildEdgeMarkers();
+
+    engine::log("init done");
+    initDone = true;
     return true;
 }

@@ -4,18 +4,31 @@
 #include <vector>
 
 #include "animals/AnimalArea.h"
+#include "animals/Character.h"
 #include "animals/RelicEffectKind.h"
 #include "foundation/SoundEffects.h"
 #include "foundation/World.h"
 #include "platform/base/RefVector.h"
+#include "platform/runtime/EventKeyboard.h"
 #include "platform/scene/Label.h"
+#include "platform/scene/Sprite.h"
+#include "platform/ui/Widget.h"
 
 class BigNum;
+class Character;
 namespace engine {
 class Event;
+class EventListenerKeyboard;
+class PointArray;
+class Scene;
+class Sprite;
+class SpriteBatchNode;
 class Touch;
 namespace ui {
+class Button;
 class ScrollView;
+class Slider;
+class Text;
 }
 }  // namespace engine
 
@@ -185,6 +198,161 @@ public:
     virtual void resetRelic();
     // -- end relics --
 
+    // -- scene state and start-up --  (scene/HelloWorldScene.cpp, scene/SceneRestore.cpp)
+    // The running game's shared state; the economy, animal, relic and goals code read and write it directly.
+    static engine::Scene* createScene();
+    ~HelloWorldScene() override;
+
+    // Start-up pieces of init (scene/SceneRestore.cpp).
+    // A field animal for every issued id whose area is the field, in id order (ids past the cap are logged).
+    void restoreFieldAnimals();
+    static constexpr int MAX_RESTORED_ANIMAL_IDS = 100000;
+    void restoreProtectionAndRain();
+    // One day played per epoch day; the days-played achievements unlock at 3, 7, 14 and 30.
+    void countAttendance();
+    // The start of every later run: arms the tutorial, puts the field at its height, starts the main loop.
+    void startPlaying();
+    // The field's height for the current orientation and fold state.
+    float fieldStartY() const;
+
+    // Currency, prices and constants. Every big number is made by init (value 0) and changed in place.
+    BigNum* theLife = nullptr;
+    BigNum* lifePerSecond = nullptr;
+    BigNum* tapReward = nullptr;
+    BigNum* absentReward = nullptr;
+    BigNum* treeUpgradePrice = nullptr;
+    BigNum* nextAnimalPrice = nullptr;
+    int relicDrawGemPrice = 250;
+    int rareAnimalGemPrice = 500;
+    int normalAnimalGemPrice = 100;
+
+    // Taps, skills and the quest tap counter.
+    bool tapPending = false;     // several taps within one frame pay once
+    bool bigTapPending = false;
+    float autoTapTimeLeft = 0;
+    float autoTapTimer = 0;
+    float buffTimeLeft = 0;
+    int buffMultiplier = 3;
+    float skillCheckInterval = 1.0f;
+    float skillCheckTimer = 0;
+    int tapQuestCount = 0;
+    bool tapQuestDone = false;
+
+    // Timers of the main loop, in seconds.
+    float secondTimer = 0;    // the first one-second tick runs on the first frame
+    float saveTimer = 1.5f;   // the first 1.3-second tick comes after 1.5 s
+    float playTimeTimer = 0;
+    float skyTimer = 60.0f;   // above 1 on the first frame: the sky is drawn at once
+    float talkBoxTimer = 0;
+
+    // Absence and background.
+    bool absentRewardPending = true;
+    bool absentAttackPending = true;
+
+    // Bless rain, protection and skill effects.
+    bool isRaining = false;
+    engine::Sprite* rainIcon = nullptr;
+    engine::Label* rainTimeLabel = nullptr;
+    engine::Sprite* protectionIcon = nullptr;  // set while protection is on
+    engine::Label* protectionTimeLabel = nullptr;
+    engine::Node* rainbowNode = nullptr;
+    bool rainbowAppearing = false;
+    engine::RefVector<engine::Sprite> auroraSprites;
+
+    // Animals and the present.
+    engine::RefVector<Character> fieldAnimals;  // creation order
+    bool creatingAnimal = false;
+    int newAnimalId = -1;
+    Character* callEffect = nullptr;
+    int currentArea = 0;  // nothing changes it
+    Character* presentCharacter = nullptr;
+    int presentKind = 0;
+
+    // Popups outside the stack.
+    engine::Node* dailyQuestPopup = nullptr;
+
+    // Tutorial and prologue.
+    int tutorialStep = 0;  // -1 armed: the first frame moves on to step 0
+    float tutorialClickGuard = 1.0f;
+    bool tutorialGoalMet = false;
+    engine::Node* prologueNode = nullptr;
+    engine::PointArray* signaturePoints = nullptr;  // retained
+    engine::Vec2 signatureLastPoint;
+    engine::Vec2 menuTouchStart;
+
+    // Screenshots and sharing.
+    bool captureMode = false;
+    int captureCount = 0;
+    bool captureDone = false;
+    std::string capturedImagePath;
+    bool sharePaused = false;
+    bool shareAfterCapture = false;
+    float pinchPrevDistance = 0;
+    float pinchCurDistance = 0;
+    engine::Vec2 pinchPrevCenter;
+    engine::Vec2 pinchCurCenter;
+    bool isPinching = false;
+    bool pinchStarted = false;
+    bool isPanning = false;
+    engine::Vec2 panLastPoint;
+
+    // The hourly attack's icon (null when none) and the back key's listener.
+    engine::ui::Button* attackIcon = nullptr;
+    engine::EventListenerKeyboard* keyboardListener = nullptr;
+
+    // Fields the layout, page and field blocks will own (temporary until those blocks land).
+    int visibleTab = 0;
+    engine::ui::Button* captureButton = nullptr;
+    // -- end scene state and start-up --
+
+    // -- later subsystems: least bodies until they land --
+    // Virtual so that tests can watch the start-up's calls.
+    // Main loop, menu and orientation (scene/MainLoopStandIns.cpp).
+    virtual void gameUpdate(float dt);
+    virtual void moveUpdate(float dt);
+    virtual void updateMainButtons();
+    virtual void updateCurrencyLabels();
+    virtual void updateOrientation();
+    // The first-run prologue (scene/PrologueStandIns.cpp): records that it was shown.
+    virtual void showPrologue();
+    // Economy (economy/StartUpStandIns.cpp).
+    virtual void updateSanhoImages();
+    virtual void updateSanhoItems();
+    virtual void CheckSkillTime();
+    virtual void showRainbow();
+    virtual void showAurora();
+    virtual void runTreeIdleAnimation();
+    // Animals and the hunter (animals/StartUpStandIns.cpp).
+    virtual void updateNotification();
+    virtual void updateNextAnimalPrice();
+    // Goals and extras (goals/StartUpStandIns.cpp).
+    virtual void updateQuest(float dt);
+    virtual void onPresentUpdate(float dt);
+    // -- end later subsystems --
+
+    // -- goals and extras used at start-up --  (goals/Achievements.cpp, goals/BlessRainAndProtection.cpp,
+    // goals/BackKey.cpp)
+    // Adds to "achievement_current_%d" (no flush) and answers the new value.
+    int addAchievementCurrent(int code, int amount);
+    // Asks the play service to unlock the achievement configured for the code.
+    static void unlockPlayServiceAchievement(int code);
+    // The setting "achievement_id_<code>", by default "achievement_<code>".
+    static std::string playServiceAchievementId(int code);
+    static constexpr int ACHIEVEMENT_DAYS_PLAYED_FIRST = 100;  // 100 to 103: 3, 7, 14 and 30 days
+    void createOdinEffect();
+    void destroyOdinEffect();
+    void onOdinHeartHit();
+    // Bless rain doubles the tap reward and the life per second while it lasts.
+    void createRainingEffect();
+    void stopRainingEffect();
+    void raining(float dt);  // ten drops every 0.1 s
+    void onRainDropHitGround(engine::Ref* drop);
+    // The back key closes the top popup, or asks whether to leave the game; nothing while the intro shows.
+    virtual void onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::Event* event);
+    void showExitPopup();
+    virtual void onExitClick();
+    // -- end goals and extras used at start-up --
+
     // -- main layout and buttons --  (scene/MainLayout.cpp)
     engine::Node* mainLayout = nullptr;  // root of "HorizontalLayer.csb"
     // -- end main layout and buttons --
@@ -193,6 +361,75 @@ public:
     // -- end list pages --
 
     // -- field, sky and markers --  (scene/FieldBuild.cpp)
+    // Start-up builders, in the order init calls them. Everything they make lives as long as the scene.
+    void buildFieldView();           // "svField" moved onto the layer, with its ground sheet
+    void buildSpriteBatches();       // the six batches of the sky and the field
+    void buildSky();                 // sky sheet, sun-and-moon wheel, sun rays, star dots
+    void buildGround();              // the ground strip; the field's touches go to onFieldTouch
+    void buildTreeOfLife();          // the tree and its four leaves
+    void buildMountainsAndRocks();   // four mountains behind, three rocks in front
+    void buildColourTestPanel();     // the hidden "testNode" panel and the three tint overlays
+    void buildEdgeMarkers();         // four hidden markers for bubbles off the screen's edges
+
+    // Presses and releases on the field (economy/FieldTapStandIns.cpp until the tap lands); virtual so that
+    // tests can watch them.
+    virtual void onFieldTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+
+    static constexpr int SPRITE_BATCH_CAPACITY = 29;
+    static constexpr int SUN_RAY_COUNT = 20;
+    static constexpr int SKY_STAR_COUNT = 100;
+    static constexpr int TREE_LEAF_COUNT = 4;
+    static constexpr float FIELD_WIDTH = 2668;  // twice the design width; the tree stands in the middle
+
+    engine::Vec2 fieldTouchStart;  // the inner container's position at the last press
+    engine::SpriteBatchNode* skyBatch = nullptr;
+    engine::SpriteBatchNode* groundBatch = nullptr;
+    engine::SpriteBatchNode* starBatch = nullptr;
+    engine::SpriteBatchNode* baobabBatch = nullptr;
+    engine::SpriteBatchNode* mainTreeBatch = nullptr;
+    engine::SpriteBatchNode* frontRockBatch = nullptr;
+    engine::Sprite* skySprite = nullptr;
+    engine::Sprite* sunMoonWheel = nullptr;  // the sun, with the moon as its child
+    engine::RefVector<engine::Sprite> sunRays;
+    engine::RefVector<engine::Sprite> skyStars;
+    int skyHourOverride = -1;  // 0 or more: the hour the sky shows instead of the clock's
+    engine::Sprite* treeBack = nullptr;
+    engine::Sprite* treeFront = nullptr;
+    engine::Sprite* treeFoot = nullptr;
+    engine::RefVector<engine::Node> treeLeaves;
+    engine::RefVector<engine::Sprite> fallingLeaves;
+    engine::RefVector<engine::Sprite> treeHills;
+    engine::RefVector<engine::Sprite> treeDeco0, treeDeco1, treeDeco2, treeDeco3, treeDeco4;
+    engine::RefVector<engine::Sprite> sanhoSwaySprites;
+    engine::RefVector<engine::Sprite> sanhoSquashSprites;
+    int lastDecoShownCount = -1;
+    engine::RefVector<engine::Sprite> meerkatSprites, lionSprites, duckSprites;
+    engine::RefVector<engine::Sprite> star0Sprites, star1Sprites, star2Sprites;
+    engine::RefVector<engine::Sprite> baobabSprites, monkeySprites;
+    engine::RefVector<engine::Sprite> grassSprites;
+    engine::Sprite* redTintSprite = nullptr;
+    engine::Sprite* greenTintSprite = nullptr;
+    engine::Sprite* blueTintSprite = nullptr;
+    engine::ui::Slider* sliderR = nullptr;
+    engine::ui::Slider* sliderG = nullptr;
+    engine::ui::Slider* sliderB = nullptr;
+    engine::ui::Slider* sliderR0 = nullptr;
+    engine::ui::Slider* sliderG0 = nullptr;
+    engine::ui::Slider* sliderB0 = nullptr;
+    engine::ui::Text* lblR = nullptr;
+    engine::ui::Text* lblG = nullptr;
+    engine::ui::Text* lblB = nullptr;
+    engine::ui::Text* lblR0 = nullptr;
+    engine::ui::Text* lblG0 = nullptr;
+    engine::ui::Text* lblB0 = nullptr;
+    engine::Node* selectedNode = nullptr;  // target of the developer placing tool
+    int selectedStarLevel = 0;
+    int selectedHillIndex = 0;
+    // Markers for a bubble off screen: 0 and 1 a life leaf left and right, 2 and 3 a relic left and right.
+    engine::Sprite* edgeBubble0 = nullptr;
+    engine::Sprite* edgeBubble1 = nullptr;
+    engine::Sprite* edgeBubble2 = nullptr;
+    engine::Sprite* edgeBubble3 = nullptr;
     // -- end field, sky and markers --
 
     // -- popups and floating labels --  (scene/Popups.cpp, scene/FloatingLabels.cpp, scene/Messages.cpp,

@@ -20,6 +20,8 @@ namespace relictest {
 // A main scene that records the refreshes the relic state asks for, and what the store said at that moment.
 class WatchedScene : public HelloWorldScene {
 public:
+    // This block alone: the layer without the scene's start-up.
+    bool init() override { return World::init(); }
     void updateMainTreeItem() override { record("tree"); }
     void updateTapReward() override { record("tap"); }
     void updateTotalSanhoEffect() override { record("life per second"); }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "foundation/GameManager.h"
+#include "platform/base/Ref.h"
+#include "platform/scene/Label.h"
+#include "platform/ui/Text.h"
 
 TEST(TimeLeftText, BothFormsOverTheRanges) {
     const struct {
@@ -30,4 +33,16 @@ TEST(TimeLeftText, BothFormsOverTheRanges) {
         EXPECT_EQ(GameManager::getTimeLeftInString(c.seconds), c.plain) << c.seconds;
         EXPECT_EQ(GameManager::getTimeLeftInStringHMS(c.seconds), c.blinking) << c.seconds;
     }
+}
+
+TEST(TimeLeftText, SetTimeLeftWritesTheTextEveryCall) {
+    engine::RefPtr<engine::Label> label(engine::Label::create());
+    engine::RefPtr<engine::ui::Text> text(engine::ui::Text::create());
+    GameManager::setTimeLeft(label.get(), 3661);
+    GameManager::setTimeLeft(text.get(), 2 * 86400);
+    EXPECT_EQ(label->getString(), "01:01:01");
+    EXPECT_EQ(text->getString(), "2D");
+    label->setString("changed");
+    GameManager::setTimeLeft(label.get(), 3661);
+    EXPECT_EQ(label->getString(), "01:01:01");
 }

@@ -20,6 +20,8 @@ namespace scenetest {
 // The main scene with the refreshes of other groups recorded instead of run.
 class WatchedScene : public HelloWorldScene {
 public:
+    // This block alone: the layer without the scene's start-up.
+    bool init() override { return World::init(); }
     void updateAnimalPickTab() override { calls.push_back("draw price"); }
     void showParticle(engine::Node* target, int count) override {
         calls.push_back("sparkles " + std::to_string(count));
@@ -28,8 +30,14 @@ public:
     void onTouchesEnded(const std::vector<engine::Touch*>& touches, engine::Event*) override {
         calls.push_back("touches ended " + std::to_string(touches.size()));
     }
+    void onFieldTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type) override {
+        static const char* const kTypes[] = {"began", "moved", "ended", "canceled"};
+        calls.push_back(std::string("field ") + kTypes[static_cast<int>(type)]);
+        fieldTouchSender = sender;
+    }
     std::vector<std::string> calls;
     engine::Node* sparkleTarget = nullptr;
+    engine::Ref* fieldTouchSender = nullptr;
 };
 
 // A running main scene over a fresh store in a temp folder, with the game's assets as resource root, a
