@@ -70,7 +70,7 @@ def png_bytes(width, height, rgba):
     return b"\x89PNG\r\n\x1a\n" + _chunk(b"IHDR", header) + _chunk(b"IDAT", data) + _chunk(b"IEND", b"")
 
 
-# -- JPEG (baseline, 4:4:4, the standard tables of the JPEG specification's annex K) ----------------------------
+# -- JPEG (baseline, 4:4:4, the example tables of ITU-T T.81 annex K) ---------------------------------------------
 
 _LUMA_Q = [16, 11, 10, 16, 24, 40, 51, 61, 12, 12, 14, 19, 26, 58, 60, 55, 14, 13, 16, 24, 40, 57, 69, 56,
            14, 17, 22, 29, 51, 87, 80, 62, 18, 22, 37, 56, 68, 109, 103, 77, 24, 35, 55, 64, 81, 104, 113, 92,

@@ -250,8 +250,8 @@ def _horns(p, kind, c, colour=(230, 220, 190)):
             p.fill(disc(c + sign * 10, 8, 4.5), (90, 60, 40))
 
 
-def _mammal(stem, spec):
-    colour, muzzle, ears, horns, marks, extra = spec
+def _mammal(stem, looks):
+    colour, muzzle, ears, horns, marks, extra = looks
     p = Picture(A, A)
     c = A / 2
     inner = mix(colour, (250, 190, 190), 0.5)
@@ -356,8 +356,8 @@ def arc_poly(cx, cy, r):
     return [arc_points(cx, cy, r, 0, 180, 10)]
 
 
-def _bird(stem, spec):
-    colour, beak_colour, beak, crest, extra = spec
+def _bird(stem, looks):
+    colour, beak_colour, beak, crest, extra = looks
     p = Picture(A, A)
     c = A / 2
     if crest == "crown":
