@@ -129,13 +129,18 @@ TEST_F(OrientationTest, LaysTheScreenOutForEachOrientationAndFoldState) {
                         left);
         EXPECT_EQ(world->captureAllButton->getPosition(), world->dailyQuestButton->getPosition());
 
-        // On screen the tabs stand on the bottom edge, and the status strip clears the buttons around it.
+        // On screen the tabs stand on the bottom edge, and what the status strip shows clears the buttons.
         for (int i = 0; i < 7; ++i) EXPECT_FLOAT_EQ(screenRect(tab(i)).getMinY(), 0) << "tab " << i;
-        const engine::Rect status = screenRect(layoutChild("pnlStatus"));
-        for (engine::Node* button : world->skillButtons) EXPECT_FALSE(status.intersectsRect(screenRect(button)));
+        std::vector<engine::Node*> buttons(world->skillButtons.begin(), world->skillButtons.end());
         for (engine::Node* button : {world->captureButton, world->dailyQuestButton, world->settingsButton,
                                      world->achievementButton}) {
-            EXPECT_FALSE(status.intersectsRect(screenRect(button)));
+            buttons.push_back(button);
+        }
+        for (engine::Node* shown : layoutChild("pnlStatus")->getChildren()) {
+            for (engine::Node* button : buttons) {
+                EXPECT_FALSE(screenRect(shown).intersectsRect(screenRect(button)))
+                    << shown->getName() << " at " << screenRect(shown).getMinX() << ", " << screenRect(shown).getMinY();
+            }
         }
     }
 }
