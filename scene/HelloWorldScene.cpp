@@ -66,9 +66,16 @@ bool HelloWorldScene::init() {
     manager->layoutDirty = true;
     attackIcon = nullptr;
 
+    buildFieldView();
+    buildSpriteBatches();
+    buildSky();
+    buildGround();
+    buildTreeOfLife();
+    buildMountainsAndRocks();
+
     restoreFieldAnimals();
     updateTapReward();
-
+    buildColourTestPanel();
     createLabelPool();
 
     setContentSize(engine::Size(1000, 1000));
@@ -112,6 +119,7 @@ bool HelloWorldScene::init() {
 
     schedule([this](float dt) { moveUpdate(dt); }, "moveUpdate");
     scheduleOnce([this](float dt) { onPresentUpdate(dt); }, 60.0f, "onPresentUpdate");
+    buildEdgeMarkers();
 
     engine::log("init done");
     initDone = true;

@@ -12,6 +12,7 @@
 #include "platform/runtime/EventKeyboard.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
+#include "platform/ui/Widget.h"
 
 class BigNum;
 class Character;
@@ -21,10 +22,13 @@ class EventListenerKeyboard;
 class PointArray;
 class Scene;
 class Sprite;
+class SpriteBatchNode;
 class Touch;
 namespace ui {
 class Button;
 class ScrollView;
+class Slider;
+class Text;
 }
 }  // namespace engine
 
@@ -299,7 +303,6 @@ public:
     // Fields the layout, page and field blocks will own (temporary until those blocks land).
     int visibleTab = 0;
     engine::ui::Button* captureButton = nullptr;
-    engine::Node* selectedNode = nullptr;
     // -- end scene state and start-up --
 
     // -- later subsystems: least bodies until they land --
@@ -358,6 +361,75 @@ public:
     // -- end list pages --
 
     // -- field, sky and markers --  (scene/FieldBuild.cpp)
+    // Start-up builders, in the order init calls them. Everything they make lives as long as the scene.
+    void buildFieldView();           // "svField" moved onto the layer, with its ground sheet
+    void buildSpriteBatches();       // the six batches of the sky and the field
+    void buildSky();                 // sky sheet, sun-and-moon wheel, sun rays, star dots
+    void buildGround();              // the ground strip; the field's touches go to onFieldTouch
+    void buildTreeOfLife();          // the tree and its four leaves
+    void buildMountainsAndRocks();   // four mountains behind, three rocks in front
+    void buildColourTestPanel();     // the hidden "testNode" panel and the three tint overlays
+    void buildEdgeMarkers();         // four hidden markers for bubbles off the screen's edges
+
+    // Presses and releases on the field (economy/FieldTapStandIns.cpp until the tap lands); virtual so that
+    // tests can watch them.
+    virtual void onFieldTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+
+    static constexpr int SPRITE_BATCH_CAPACITY = 29;
+    static constexpr int SUN_RAY_COUNT = 20;
+    static constexpr int SKY_STAR_COUNT = 100;
+    static constexpr int TREE_LEAF_COUNT = 4;
+    static constexpr float FIELD_WIDTH = 2668;  // twice the design width; the tree stands in the middle
+
+    engine::Vec2 fieldTouchStart;  // the inner container's position at the last press
+    engine::SpriteBatchNode* skyBatch = nullptr;
+    engine::SpriteBatchNode* groundBatch = nullptr;
+    engine::SpriteBatchNode* starBatch = nullptr;
+    engine::SpriteBatchNode* baobabBatch = nullptr;
+    engine::SpriteBatchNode* mainTreeBatch = nullptr;
+    engine::SpriteBatchNode* frontRockBatch = nullptr;
+    engine::Sprite* skySprite = nullptr;
+    engine::Sprite* sunMoonWheel = nullptr;  // the sun, with the moon as its child
+    engine::RefVector<engine::Sprite> sunRays;
+    engine::RefVector<engine::Sprite> skyStars;
+    int skyHourOverride = -1;  // 0 or more: the hour the sky shows instead of the clock's
+    engine::Sprite* treeBack = nullptr;
+    engine::Sprite* treeFront = nullptr;
+    engine::Sprite* treeFoot = nullptr;
+    engine::RefVector<engine::Node> treeLeaves;
+    engine::RefVector<engine::Sprite> fallingLeaves;
+    engine::RefVector<engine::Sprite> treeHills;
+    engine::RefVector<engine::Sprite> treeDeco0, treeDeco1, treeDeco2, treeDeco3, treeDeco4;
+    engine::RefVector<engine::Sprite> sanhoSwaySprites;
+    engine::RefVector<engine::Sprite> sanhoSquashSprites;
+    int lastDecoShownCount = -1;
+    engine::RefVector<engine::Sprite> meerkatSprites, lionSprites, duckSprites;
+    engine::RefVector<engine::Sprite> star0Sprites, star1Sprites, star2Sprites;
+    engine::RefVector<engine::Sprite> baobabSprites, monkeySprites;
+    engine::RefVector<engine::Sprite> grassSprites;
+    engine::Sprite* redTintSprite = nullptr;
+    engine::Sprite* greenTintSprite = nullptr;
+    engine::Sprite* blueTintSprite = nullptr;
+    engine::ui::Slider* sliderR = nullptr;
+    engine::ui::Slider* sliderG = nullptr;
+    engine::ui::Slider* sliderB = nullptr;
+    engine::ui::Slider* sliderR0 = nullptr;
+    engine::ui::Slider* sliderG0 = nullptr;
+    engine::ui::Slider* sliderB0 = nullptr;
+    engine::ui::Text* lblR = nullptr;
+    engine::ui::Text* lblG = nullptr;
+    engine::ui::Text* lblB = nullptr;
+    engine::ui::Text* lblR0 = nullptr;
+    engine::ui::Text* lblG0 = nullptr;
+    engine::ui::Text* lblB0 = nullptr;
+    engine::Node* selectedNode = nullptr;  // target of the developer placing tool
+    int selectedStarLevel = 0;
+    int selectedHillIndex = 0;
+    // Markers for a bubble off screen: 0 and 1 a life leaf left and right, 2 and 3 a relic left and right.
+    engine::Sprite* edgeBubble0 = nullptr;
+    engine::Sprite* edgeBubble1 = nullptr;
+    engine::Sprite* edgeBubble2 = nullptr;
+    engine::Sprite* edgeBubble3 = nullptr;
     // -- end field, sky and markers --
 
     // -- absent reward --  (economy/AbsentRewardStandIns.cpp)

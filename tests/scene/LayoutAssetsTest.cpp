@@ -682,7 +682,13 @@ TEST_F(LayoutAssetsTest, MainScreenHasTheGeometryTheCodeAssumes) {
     EXPECT_EQ(field->getAnchorPoint(), Vec2(0.5f, 0));
     EXPECT_EQ(field->getDirection(), ui::ScrollView::Direction::HORIZONTAL);
     EXPECT_FLOAT_EQ(field->getInnerContainerSize().width, 2668);
+    // The code builds the field from sprites, with the sky behind it: the view itself paints nothing.
+    EXPECT_EQ(field->getBackGroundColorType(), ui::Layout::BackGroundColorType::NONE);
+    EXPECT_EQ(field->getInnerContainer()->getChildrenCount(), 0u);
     EXPECT_FALSE(at("testNode")->isVisible());
+    // Nobody moves the hidden colour sliders and the field's tint overlays follow them, so they rest at 0.
+    for (const char* slider : {"testNode/sliderR", "testNode/sliderG", "testNode/sliderB"})
+        EXPECT_EQ(ui::findByPath<ui::Slider>(root, slider)->getPercent(), 0) << slider;
     EXPECT_EQ(at("btnSkill0/lblTime")->getLocalZOrder(), 101);
 }
 
