@@ -25,7 +25,9 @@ engine::Scene* HelloWorldScene::createScene() {
 }
 
 HelloWorldScene::~HelloWorldScene() {
-    if (keyboardListener) engine::Director::getInstance()->getEventDispatcher()->removeEventListener(keyboardListener);
+    // A scene that ran was cleaned up, which already dropped (and freed) the listener: remove by target, never
+    // through the kept pointer.
+    if (keyboardListener) engine::Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this);
     if (signaturePoints) signaturePoints->release();
     for (BigNum* number : {theLife, lifePerSecond, tapReward, absentReward, treeUpgradePrice, nextAnimalPrice}) {
         delete number;
