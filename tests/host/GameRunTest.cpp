@@ -42,36 +42,35 @@ protected:
 
 TEST_F(GameRun, ATouchDuringTheLogoDoesNothing) {
     WatchedGame app;
-    const auto result = runGame(app, "wait 2\ntap 667 375\nwait 2.5\n");
+    const auto result = runGame(app, "wait 1\ntap 667 375\nwait 0.5\n");
     ASSERT_EQ(result.code, 0) << result.err;
     EXPECT_FALSE(app.mainSceneRunning);
     EXPECT_TRUE(app.introActive);
 }
 
-TEST_F(GameRun, AfterTheLogoATapPlaysTheMainSceneOnTheFirstRunAndLaterOnes) {
-    for (int launch = 0; launch < 2; ++launch) {
-        WatchedGame app;
-        const auto result = runGame(app, "wait 4.5\ntap 667 375\nwait 0.5\n");
+TEST_F(GameRun, ATapAfterTheLogoPlaysTheMainSceneWhichTurnsAndGoesToTheBackgroundWithTheProgram) {
+    {
+        WatchedGame app;  // the first run: the touch prompt
+        const auto result = runGame(app, "wait 4.5\ntap 667 375\nwait 0.5\nresize 750 1334\nwait 0.5\n"
+                                         "background\ndump\nclock +600\nforeground\nwait 0.5\n");
         ASSERT_EQ(result.code, 0) << result.err;
-        EXPECT_TRUE(app.mainSceneRunning) << launch;
-        EXPECT_FALSE(app.introActive) << launch;
-        EXPECT_FALSE(storeFile()->getBoolForKey("KEY_IS_FIRST_TIME", true));
-        TearDown();
+        EXPECT_TRUE(app.mainSceneRunning);
+        EXPECT_FALSE(app.introActive);
+        EXPECT_TRUE(app.portrait);
+        EXPECT_EQ(app.designHeight, 1334);
+        // The store as the background left it: the life and the time of leaving, 5.5 s (and a tap's frame) in.
+        EXPECT_NE(result.out.find("KEY_LAST_PAUSED_TIME=" + std::to_string(kEpoch + 5) + "\n"), std::string::npos)
+            << result.out;
+        EXPECT_NE(result.out.find("TheLife="), std::string::npos) << result.out;
+        EXPECT_NE(result.out.find("KEY_IS_FIRST_TIME=false"), std::string::npos) << result.out;
     }
-}
+    TearDown();
 
-TEST_F(GameRun, AResizeTurnsTheGameAndTheBackgroundPathStampsTheTimeOfLeaving) {
-    WatchedGame app;
-    const auto result = runGame(app, "wait 4.5\ntap 667 375\nwait 0.5\nresize 750 1334\nwait 1\n"
-                                     "background\ndump\nclock +600\nforeground\nwait 1\n");
+    WatchedGame again;  // a later run: the title screen
+    const auto result = runGame(again, "wait 4.5\ntap 667 375\nwait 0.5\n");
     ASSERT_EQ(result.code, 0) << result.err;
-    EXPECT_TRUE(app.mainSceneRunning);
-    EXPECT_TRUE(app.portrait);
-    EXPECT_EQ(app.designHeight, 1334);
-    // The store as the background left it: the life and the time of leaving, 6 s (and a tap's frame) in.
-    EXPECT_NE(result.out.find("KEY_LAST_PAUSED_TIME=" + std::to_string(kEpoch + 6) + "\n"), std::string::npos)
-        << result.out;
-    EXPECT_NE(result.out.find("TheLife="), std::string::npos) << result.out;
+    EXPECT_TRUE(again.mainSceneRunning);
+    EXPECT_FALSE(again.introActive);
 }
 
 }  // namespace
