@@ -25,9 +25,6 @@ engine::Scene* HelloWorldScene::createScene() {
 }
 
 HelloWorldScene::~HelloWorldScene() {
-    // A scene that ran was cleaned up, which already dropped (and freed) the listener: remove by target, never
-    // through the kept pointer.
-    if (keyboardListener) engine::Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this);
     if (signaturePoints) signaturePoints->release();
     for (BigNum* number : {theLife, lifePerSecond, tapReward, absentReward, treeUpgradePrice, nextAnimalPrice}) {
         delete number;
@@ -68,12 +65,31 @@ bool HelloWorldScene::init() {
     manager->layoutDirty = true;
     attackIcon = nullptr;
 
+    buildCornerButtons();
+    buildMainLayout();
+    buildTreeItem();
+    buildRelicItem();
+    buildAnimalItem();
+    buildPlantPage();
+    buildSkillButtons();
+    buildTreeRowButtons();
+    buildAnimalPage();
+    buildPlantRows();
+    buildListPanel();
     buildFieldView();
+    buildCollectionPage();
+    buildRelicPage();
+    buildMapPage();
+    buildShopPage();
+    buildAchievementPage();
     buildSpriteBatches();
     buildSky();
     buildGround();
     buildTreeOfLife();
     buildMountainsAndRocks();
+    disablePageScrollBars();
+    buildTabButtons();
+    buildFrameNodes();
 
     restoreFieldAnimals();
     updateTapReward();
