@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/media/Image.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/ProgressTimer.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
@@ -116,6 +118,18 @@ TEST_F(MainScreenStartUpTest, PopupsFillTheFirstThenTheSecondSlotAndCloseFromThe
     tapAt(Vec2(10, 10));
     EXPECT_EQ(world->popupFirst, nullptr);
     EXPECT_EQ(first->getParent(), nullptr);
+}
+
+// Draws the built main screen once so that it can be looked at: build/main-scene.png.
+TEST_F(MainScreenStartUpTest, RendersOffscreen) {
+    buildScene();
+    std::unique_ptr<engine::Renderer> renderer = engine::Renderer::createOffscreen(1334, 750);
+    ASSERT_TRUE(renderer);
+    step(3);
+    renderer->renderScene(director->getRunningScene());
+    engine::RefPtr<engine::Image> pixels(renderer->readPixels());
+    ASSERT_TRUE(pixels);
+    EXPECT_TRUE(pixels->saveToFile(std::string(MQ_BINARY_DIR) + "/main-scene.png", true));
 }
 
 }  // namespace
