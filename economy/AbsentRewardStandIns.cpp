@@ -2,8 +2,10 @@
 #include "platform/store/KeyValueStore.h"
 #include "scene/HelloWorldScene.h"
 
-// The stamp the absent reward measures from; the settlement itself lands with the economy.
+// The two hooks of the absent reward that the application calls; the settlement lands with the economy.
 void HelloWorldScene::setAbsentRewardTime() {
     engine::KeyValueStore::getInstance().setIntegerForKey("KEY_LAST_PAUSED_TIME",
                                                           TimeManager::getInstance()->getCurrentTime());
 }
+
+void HelloWorldScene::giveBackgroundReward() { absentRewardPending = true; }
