@@ -101,7 +101,7 @@ TEST_F(MainScreenStartUpTest, PlantListAndCollectionGrid) {
 
 TEST_F(MainScreenStartUpTest, PopupsFillTheFirstThenTheSecondSlotAndCloseFromTheTop) {
     buildScene();
-    // Held here: a closed popup leaves the scene, and the test still asks it for its parent.
+    // Held here too, so that their parents can be read after they are closed.
     engine::RefPtr<engine::Node> first(engine::ui::LayoutLoader::createNode("rewardPopup.csb"));
     engine::RefPtr<engine::Node> second(engine::ui::LayoutLoader::createNode("relicGot.csb"));
     ASSERT_TRUE(world->openPopup(first.get(), HelloWorldScene::PopupPlace::FirstFree));
