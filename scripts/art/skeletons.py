@@ -132,13 +132,17 @@ class Skeleton:
                            "attachments": {"a": self._attachment(shape, colour)}})
         return n
 
+    def outline(self, name, bone, shapes, colour):
+        """The dark rim of shapes, drawn behind them: pieces outlined together show no seam where they meet."""
+        ink = mix(shade(colour, 0.42), INK, 0.5)
+        for s in shapes if isinstance(shapes, list) else [shapes]:
+            self._slot(name + "_line", bone, _grown(s, LINE / self.k), ink)
+
     def part(self, name, bone, shapes, colour, line=True):
         """Shapes of one colour on a bone, outlined as one piece: every outline first, then every fill."""
         shapes = shapes if isinstance(shapes, list) else [shapes]
         if line:
-            ink = mix(shade(colour, 0.42), INK, 0.5)
-            for s in shapes:
-                self._slot(name + "_line", bone, _grown(s, LINE / self.k), ink)
+            self.outline(name, bone, shapes, colour)
         return [self._slot(name, bone, s, colour) for s in shapes]
 
     def image(self, name, bone, region, w, h, x=0, y=0):
@@ -214,14 +218,14 @@ TEMPLATES = {
 
 # atlas stem: template, size factor, changes to the template
 SPECIES = {
-    "meerkat": ("upright", 1.0, {}),
+    "meerkat": ("upright", 1.1, {}),
     "warthog": ("pig", 1.0, {}),
     "gazelle": ("antelope", 1.0, {}),
     "zebra": ("horse", 1.0, {}),
     "impala": ("antelope", 1.06, {}),
     "wildebeest": ("horse", 1.0, dict(body=(112, 60), neck=(36, 28, 46), head=(40, 24), rot=-6)),
-    "hare": ("hare", 1.0, {}),
-    "mongoose": ("low", 0.9, {}),
+    "hare": ("hare", 1.1, {}),
+    "mongoose": ("low", 0.9, dict(tail="ground")),
     "dikdik": ("antelope", 0.75, dict(neck=(30, 16, 36), head=(32, 22))),
     "baboon": ("monkey", 1.0, {}),
     "springbok": ("antelope", 1.0, dict(body=(92, 48))),
@@ -245,8 +249,8 @@ SPECIES = {
     "bigcat_1_white": ("cat", 1.08, dict(tail="tuft")),
     "caracal": ("cat", 0.85, dict(tail="short", head=(34, 28))),
     "golden_zebra": ("horse", 1.0, {}),
-    "elephant": ("elephant", 1.0, {}),
-    "moon_hare": ("hare", 1.0, {}),
+    "elephant": ("elephant", 1.3, {}),
+    "moon_hare": ("hare", 1.1, {}),
 }
 
 
@@ -285,8 +289,8 @@ def _horns(s, kind, hw, hh):
         "long": ([(x, y), (x - 14, y + 30), (x - 30, y + 62)], [5, 4, 1.5], dark),
         "lyre": ([(x, y), (x - 8, y + 14), (x - 4, y + 26), (x - 10, y + 38)], [6, 5, 4, 1.5], (80, 60, 40)),
         "curved": ([(x + 4, y + 2), (x + 14, y + 6), (x + 16, y + 18), (x + 10, y + 24)], [8, 6, 4, 1.5], shade(bone, 0.7)),
-        "boss": ([(x - 6, y + 2), (x + 8, y + 4), (x + 18, y - 2), (x + 20, y + 12), (x + 14, y + 20)],
-                 [12, 12, 8, 5, 1.5], (48, 42, 38)),
+        "boss": ([(x - 4, y + 4), (x + 10, y + 6), (x + 20, y - 4), (x + 26, y + 8), (x + 22, y + 22)],
+                 [14, 13, 9, 6, 2], (150, 140, 126)),
         "spiral": ([(x, y), (x - 8, y + 12), (x - 2, y + 24), (x - 12, y + 36), (x - 6, y + 48), (x - 16, y + 58)],
                    [6, 5.5, 5, 4, 3, 1.2], shade(bone, 0.75)),
         "twist": ([(x, y), (x - 6, y + 14), (x - 11, y + 28)], [7, 5, 1.5], shade(bone, 0.65)),
@@ -363,12 +367,13 @@ def mammal(stem):
     s = Skeleton(k)
     belly_colour = mix(colour, muzzle, 0.6) if marks not in ("stripes",) and sum(muzzle) > sum(colour) else colour
     far = shade(colour, 0.78)
-    legs_colour = extra if marks == "oryx" else colour
+    legs_colour = colour
 
     s.bone("root")
     s.bone("body", "root", 0, t["y"], rot)
     s.bone("belly", "body")
-    s.image("shadow", "root", "shadow", bw * 1.25, 14 + bw * 0.06)
+    # a flat ground shadow, kept thin so it reaches only a few units below the feet
+    s.image("shadow", "root", "shadow", bw * 1.25, (10 + bw * k * 0.03) / k, 0, 0.5 / k)
 
     def hip_height(hx, hy):  # the hip's height above the ground with the body's lean
         a = math.radians(rot)
@@ -385,8 +390,9 @@ def mammal(stem):
         length = legs[name]
         w = t["lw"] * (1.15 if "back" in name else 1)
         top = w * (1.5 if "back" in name else 1.25)
+        joint = oval(top * 1.4, top * 1.6, -1, 2) if "back" in name else oval(top * 1.1, top * 1.2, 0, 1)
         s.part(name, name, [poly((-top / 2, 6), (top / 2, 6), (w * 0.42, -length + 2), (-w * 0.42, -length + 2))] +
-               ([oval(top * 1.4, top * 1.6, -1, 2)] if "back" in name and template != "upright" else []), colour_)
+               ([joint] if template != "upright" else []), colour_)
         foot = t["feet"]
         if foot == "hoof":
             s.part(name + "_hoof", name, rect(w * 0.95, 6, 0, -length + 3), (60, 50, 44))
@@ -404,7 +410,7 @@ def mammal(stem):
         "ground": ([(0, 0), (-16, -14), (-34, -22), (-48, -24)], [7, 6, 5, 2]),
         "puff": ([(0, 0), (-4, 0)], [12, 12]),
         "arch": ([(0, 0), (-14, 10), (-26, 6), (-34, -10)], [7, 6, 5, 4]),
-        "thick": ([(0, 0), (-20, -12), (-40, -26), (-54, -32)], [26, 20, 12, 4]),
+        "thick": ([(0, 0), (-20, -8), (-40, -16), (-54, -20)], [26, 20, 12, 4]),
     }
     tail_colour = extra if marks in ("stripes",) or stem in ("wildebeest",) else colour
     s.bone("tail", "body", -bw * 0.46, bh * 0.18 if t["tail"] not in ("thick", "ground") else 0)
@@ -427,7 +433,10 @@ def mammal(stem):
     if t["tail"] in ("tuft", "long") and stem not in ("bigcat_2", "leopard", "caracal") or stem == "meerkat":
         end = tp[-1]
         s.part("tail_tip", "tail", oval(9, 14, end[0], end[1] - 2, 10), extra if stem != "wilddog" else WHITE)
-    s.part("body", "belly", oval(bw, bh), colour)
+    neck = poly((-nw / 2, -nw * 0.4), (nw / 2, -nw * 0.4), (nw * 0.4, nl + 4), (-nw * 0.4, nl + 4))
+    s.outline("body", "belly", oval(bw, bh), colour)
+    s.outline("neck", "neck", neck, colour)
+    s.part("body", "belly", oval(bw, bh), colour, False)
     if belly_colour != colour:
         s.part("underside", "belly", oval(bw * 0.72, bh * 0.38, bw * 0.04, -bh * 0.26), belly_colour, False)
     _body_marks(s, marks, stem, colour, extra, bw, bh)
@@ -444,7 +453,7 @@ def mammal(stem):
     if marks == "mane" and stem.startswith("bigcat"):
         s.part("mane", "neck", oval(nw * 2.2, nl + hh * 2.2, -2, nl * 0.7), extra)
     # neck
-    s.part("neck", "neck", poly((-nw / 2, -nw * 0.4), (nw / 2, -nw * 0.4), (nw * 0.4, nl + 4), (-nw * 0.4, nl + 4)), colour)
+    s.part("neck", "neck", neck, colour, False)
     if marks == "stripes":
         for i in range(3):
             s.part("neck_stripe", "neck", rect(nw * 0.78, 3.5, 0, nl * (0.15 + i * 0.3), 10), extra, False)
@@ -543,20 +552,20 @@ def mammal_animations(template, trunk):
 
 # -- birds ---------------------------------------------------------------------------------------------------
 
-# body (w, h), leg length, neck (length, width, lean), head radius, beak length, tail length, wing colour
+# size factor, body (w, h), leg length, neck (length, width, lean), head radius, beak length, tail length
 BIRD_SHAPES = {
-    "bird_weaver": dict(body=(40, 30), leg=16, neck=(0, 0, 0), head=12, beak=9, tail=16),
-    "bird_oxpecker": dict(body=(42, 28), leg=16, neck=(0, 0, 0), head=11, beak=11, tail=20),
-    "bird_roller": dict(body=(44, 30), leg=16, neck=(0, 0, 0), head=13, beak=12, tail=30),
-    "bird_hornbill": dict(body=(54, 34), leg=22, neck=(8, 14, 30), head=14, beak=30, tail=30),
-    "bird_flamingo": dict(body=(58, 36), leg=104, neck=(80, 9, -10), head=10, beak=18, tail=14),
-    "bird_vulture": dict(body=(74, 52), leg=30, neck=(22, 12, 40), head=13, beak=16, tail=24),
-    "bird_stork": dict(body=(62, 38), leg=88, neck=(40, 11, 20), head=11, beak=36, tail=16),
-    "bird_crowned_crane": dict(body=(60, 38), leg=88, neck=(48, 10, 8), head=11, beak=16, tail=20),
-    "bird_eagle": dict(body=(66, 44), leg=26, neck=(6, 20, 20), head=17, beak=14, tail=30),
-    "bird_secretary": dict(body=(62, 40), leg=96, neck=(24, 12, 10), head=12, beak=12, tail=46),
-    "bird_shoebill": dict(body=(66, 48), leg=66, neck=(26, 16, 20), head=19, beak=30, tail=18),
-    "bird_rainbow_flamingo": dict(body=(58, 36), leg=104, neck=(80, 9, -10), head=10, beak=18, tail=14),
+    "bird_weaver": dict(k=1.8, body=(40, 30), leg=16, neck=(0, 0, 0), head=12, beak=9, tail=16),
+    "bird_oxpecker": dict(k=1.8, body=(42, 28), leg=16, neck=(0, 0, 0), head=11, beak=11, tail=20),
+    "bird_roller": dict(k=1.7, body=(44, 30), leg=16, neck=(0, 0, 0), head=13, beak=12, tail=30),
+    "bird_hornbill": dict(k=1.4, body=(54, 34), leg=22, neck=(8, 14, 30), head=14, beak=30, tail=30),
+    "bird_flamingo": dict(k=1.1, body=(58, 36), leg=104, neck=(80, 9, -10), head=10, beak=18, tail=14),
+    "bird_vulture": dict(k=1.15, body=(74, 52), leg=30, neck=(22, 12, 40), head=13, beak=16, tail=24),
+    "bird_stork": dict(k=1.1, body=(62, 38), leg=88, neck=(40, 11, 20), head=11, beak=36, tail=16),
+    "bird_crowned_crane": dict(k=1.1, body=(60, 38), leg=88, neck=(48, 10, 8), head=11, beak=16, tail=20),
+    "bird_eagle": dict(k=1.2, body=(66, 44), leg=26, neck=(6, 20, 20), head=17, beak=14, tail=30),
+    "bird_secretary": dict(k=1.1, body=(62, 40), leg=96, neck=(24, 12, 10), head=12, beak=12, tail=46),
+    "bird_shoebill": dict(k=1.1, body=(66, 48), leg=66, neck=(26, 16, 20), head=19, beak=30, tail=18),
+    "bird_rainbow_flamingo": dict(k=1.1, body=(58, 36), leg=104, neck=(80, 9, -10), head=10, beak=18, tail=14),
 }
 
 
@@ -566,7 +575,7 @@ def bird(stem):
     bw, bh = b["body"]
     nl, nw, lean = b["neck"]
     hr, bl = b["head"], b["beak"]
-    s = Skeleton(1.0)
+    s = Skeleton(b["k"])
     wing = {"bird_eagle": extra, "bird_stork": (250, 250, 250), "bird_roller": extra,
             "bird_rainbow_flamingo": extra, "bird_hornbill": colour}.get(stem, shade(colour, 0.85))
     tips = {"bird_stork": (40, 40, 40), "bird_flamingo": (40, 40, 40), "bird_rainbow_flamingo": (250, 200, 80),
