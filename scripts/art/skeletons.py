@@ -270,8 +270,9 @@ def _ears(s, kind, colour, hw, hh):
         return lambda: (s.part("ear", "ear", oval(13, 46, x, y + 18, -24), colour),
                         s.part("ear_in", "ear", oval(6, 34, x + 0.5, y + 18, -24), inner, False))
     if kind == "elephant":
-        return lambda: (s.part("ear", "ear", oval(48, 62, -14, -4, 8), shade(colour, 0.95)),
-                        s.part("ear_in", "ear", oval(34, 48, -12, -4, 8), shade(colour, 1.12), False))
+        # the big flap hangs in front, over where the head meets the body
+        return lambda: (s.part("ear", "ear", oval(44, 60, -hw * 0.42, -6, 10), shade(colour, 0.95)),
+                        s.part("ear_in", "ear", oval(30, 44, -hw * 0.4, -6, 10), shade(colour, 1.12), False))
     if kind == "none":
         return lambda: None
     r = {"small": 5, "round": 8, "round_big": 12, "big": 13}[kind]
@@ -425,8 +426,8 @@ def mammal(stem):
         leg(name, shade(legs_colour, 0.78))
     tp, tw = tail_points[t["tail"]]
     if marks == "quills":
-        for i in range(9):
-            a = math.radians(100 + i * 15)
+        for i in range(13):
+            a = math.radians(50 + i * 12)
             s.part("quill", "belly", segments([(0, 0), (math.cos(a) * bw * 0.7, math.sin(a) * bh * 1.2 + bh * 0.1)],
                                               [5, 1]), WHITE if i % 2 else (60, 50, 44), False)
     s.part("tail", "tail", segments(tp, tw), shade(tail_colour, 0.92))
@@ -450,8 +451,6 @@ def mammal(stem):
         for name in ("leg_back_near", "leg_front_near"):
             for i in range(3):
                 s.part("leg_stripe", name, rect(t["lw"] * 0.9, 3, 0, -legs[name] * (0.2 + i * 0.14)), WHITE, False)
-    if marks == "mane" and stem.startswith("bigcat"):
-        s.part("mane", "neck", oval(nw * 2.2, nl + hh * 2.2, -2, nl * 0.7), extra)
     # neck
     s.part("neck", "neck", neck, colour, False)
     if marks == "stripes":
@@ -462,12 +461,12 @@ def mammal(stem):
             s.part("neck_spot", "neck", oval(nw * 0.55, nw * 0.45, (-1) ** i * nw * 0.12, nl * (0.08 + i * 0.19)), extra, False)
     if stem in ("wildebeest", "warthog") or template == "horse" and stem != "okapi":
         s.part("mane", "neck", rect(5, nl + 4, -nw * 0.42, nl * 0.5 + 2), mix(extra, colour, 0.2), False)
+    if marks == "mane" and stem.startswith("bigcat"):
+        s.part("mane", "neck", oval(nw * 2.2, nl + hh * 2.2, -2, nl * 0.7), extra)
     if marks == "beard":
         s.part("beard", "neck", poly((nw * 0.3, nl * 0.2), (nw * 0.6, nl * 0.8), (nw * 0.3, nl * 0.9), (nw * 0.05, nl * 0.4)), extra)
     # head
     near_ear = _ears(s, ears, colour, hw, hh)
-    if ears == "elephant":
-        near_ear()
     _horns(s, horns, hw, hh)
     s.part("head", "head", oval(hw, hh, hw * 0.05, 0), colour)
     if marks == "mask":
@@ -500,10 +499,9 @@ def mammal(stem):
         s.part("tear", "head", rect(2.4, hh * 0.45, hw * 0.28, -hh * 0.12, -22), extra, False)
     if marks == "patches":
         s.part("face", "head", oval(hw * 0.5, 4, hw * 0.2, hh * 0.3), (40, 36, 30), False)
-    eye = hh * (0.36 if marks == "eyes" else 0.28)
+    eye = hh * 0.36 if marks == "eyes" else min(hh * 0.28, 9)
     s.eye("head", eye, hw * 0.16, hh * 0.16 if stem != "hippo" else hh * 0.32)
-    if ears != "elephant":
-        near_ear()
+    near_ear()
 
     height = t["y"] + bh / 2 + nl + hh
     s.size = (bw + hw + 40, height)
@@ -576,12 +574,12 @@ def bird(stem):
     nl, nw, lean = b["neck"]
     hr, bl = b["head"], b["beak"]
     s = Skeleton(b["k"])
-    wing = {"bird_eagle": extra, "bird_stork": (250, 250, 250), "bird_roller": extra,
+    wing = {"bird_eagle": extra, "bird_vulture": (96, 80, 70), "bird_stork": (250, 250, 250), "bird_roller": extra,
             "bird_rainbow_flamingo": extra, "bird_hornbill": colour}.get(stem, shade(colour, 0.85))
     tips = {"bird_stork": (40, 40, 40), "bird_flamingo": (40, 40, 40), "bird_rainbow_flamingo": (250, 200, 80),
             "bird_secretary": (40, 40, 44), "bird_vulture": (120, 100, 90), "bird_hornbill": WHITE,
             "bird_roller": (60, 90, 200), "bird_weaver": (40, 30, 20), "bird_crowned_crane": WHITE}.get(stem, shade(wing, 0.7))
-    body = colour if stem != "bird_eagle" else extra
+    body = {"bird_eagle": extra, "bird_vulture": (120, 100, 86)}.get(stem, colour)
     leg_colour = {"bird_flamingo": (240, 130, 150), "bird_rainbow_flamingo": (240, 130, 150),
                   "bird_stork": (230, 90, 80), "bird_secretary": (240, 200, 170)}.get(stem, (90, 80, 70))
     body_y = b["leg"] + bh * 0.32
