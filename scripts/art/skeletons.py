@@ -249,7 +249,7 @@ SPECIES = {
     "bigcat_1_white": ("cat", 1.08, dict(tail="tuft")),
     "caracal": ("cat", 0.85, dict(tail="short", head=(34, 28))),
     "golden_zebra": ("horse", 1.0, {}),
-    "elephant": ("elephant", 1.3, {}),
+    "elephant": ("elephant", 1.45, {}),
     "moon_hare": ("hare", 1.1, {}),
 }
 
