@@ -95,6 +95,7 @@ class Skeleton:
     def __init__(self, k):
         self.k = k  # the species' size factor: every length is multiplied by it
         self.bones, self.slots, self.names = [], [], set()
+        self.size = (0, 0)
 
     def bone(self, name, parent=None, x=0, y=0, rotation=0):
         b = {"name": name}
@@ -255,30 +256,30 @@ SPECIES = {
 
 
 def _ears(s, kind, colour, hw, hh):
+    """Draws the far ear behind the head; returns the near ear's pieces (name, shape, colour, outlined), which go
+    on the ear bone in front of the head."""
     inner = mix(colour, (250, 190, 190), 0.5)
     x, y = -hw * 0.28, hh * 0.38
     far = shade(colour, 0.8)
     if kind in ("pointy", "tall", "tufted"):
         h = {"pointy": 18, "tall": 24, "tufted": 20}[kind] * (hh / 22) ** 0.5
-        outer = poly((x - 6, y), (x + 5, y), (x - 6, y + h))
         s.part("ear_far", "head", poly((x - 1, y), (x + 9, y), (x + 1, y + h * 0.95)), far)
-        return lambda: (s.part("ear", "ear", outer, colour),
-                        s.part("ear_in", "ear", poly((x - 4, y + 2), (x + 1, y + 2), (x - 4.5, y + h * 0.7)), inner, False),
-                        kind == "tufted" and s.part("tuft", "ear", rect(2.5, 9, x - 6, y + h + 3), INK, False))
+        near = [("ear", poly((x - 6, y), (x + 5, y), (x - 6, y + h)), colour, True),
+                ("ear_in", poly((x - 4, y + 2), (x + 1, y + 2), (x - 4.5, y + h * 0.7)), inner, False)]
+        return near + ([("tuft", rect(2.5, 9, x - 6, y + h + 3), INK, False)] if kind == "tufted" else [])
     if kind == "long":
         s.part("ear_far", "head", oval(12, 44, x + 6, y + 18, -14), far)
-        return lambda: (s.part("ear", "ear", oval(13, 46, x, y + 18, -24), colour),
-                        s.part("ear_in", "ear", oval(6, 34, x + 0.5, y + 18, -24), inner, False))
-    if kind == "elephant":
-        # the big flap hangs in front, over where the head meets the body
-        return lambda: (s.part("ear", "ear", oval(44, 60, -hw * 0.42, -6, 10), shade(colour, 0.95)),
-                        s.part("ear_in", "ear", oval(30, 44, -hw * 0.4, -6, 10), shade(colour, 1.12), False))
+        return [("ear", oval(13, 46, x, y + 18, -24), colour, True),
+                ("ear_in", oval(6, 34, x + 0.5, y + 18, -24), inner, False)]
+    if kind == "elephant":  # the big flap hangs in front, over where the head meets the body
+        return [("ear", oval(44, 60, -hw * 0.42, -6, 10), shade(colour, 0.95), True),
+                ("ear_in", oval(30, 44, -hw * 0.4, -6, 10), shade(colour, 1.12), False)]
     if kind == "none":
-        return lambda: None
+        return []
     r = {"small": 5, "round": 8, "round_big": 12, "big": 13}[kind]
     s.part("ear_far", "head", oval(r * 1.6, r * 2, x + 5, y + r * 0.7), far)
-    return lambda: (s.part("ear", "ear", oval(r * 1.6, r * 2.1, x, y + r * 0.7, -10), colour),
-                    s.part("ear_in", "ear", oval(r * 0.8, r * 1.2, x, y + r * 0.7, -10), inner, False))
+    return [("ear", oval(r * 1.6, r * 2.1, x, y + r * 0.7, -10), colour, True),
+            ("ear_in", oval(r * 0.8, r * 1.2, x, y + r * 0.7, -10), inner, False)]
 
 
 def _horns(s, kind, hw, hh):
@@ -366,9 +367,7 @@ def mammal(stem):
     ml, mh = t["muzzle"]
     rot = t.get("rot", 0)
     s = Skeleton(k)
-    belly_colour = mix(colour, muzzle, 0.6) if marks not in ("stripes",) and sum(muzzle) > sum(colour) else colour
-    far = shade(colour, 0.78)
-    legs_colour = colour
+    belly_colour = mix(colour, muzzle, 0.6) if marks != "stripes" and sum(muzzle) > sum(colour) else colour
 
     s.bone("root")
     s.bone("body", "root", 0, t["y"], rot)
@@ -387,6 +386,7 @@ def mammal(stem):
             name = f"leg_{end}_{side}"
             s.bone(name, "body", hx + dx, hy, -rot)
             legs[name] = length
+
     def leg(name, colour_):
         length = legs[name]
         w = t["lw"] * (1.15 if "back" in name else 1)
@@ -413,7 +413,7 @@ def mammal(stem):
         "arch": ([(0, 0), (-14, 10), (-26, 6), (-34, -10)], [7, 6, 5, 4]),
         "thick": ([(0, 0), (-20, -8), (-40, -16), (-54, -20)], [26, 20, 12, 4]),
     }
-    tail_colour = extra if marks in ("stripes",) or stem in ("wildebeest",) else colour
+    tail_colour = extra if marks == "stripes" or stem == "wildebeest" else colour
     s.bone("tail", "body", -bw * 0.46, bh * 0.18 if t["tail"] not in ("thick", "ground") else 0)
     s.bone("neck", "body", bw * 0.36, bh * 0.2 if template != "upright" else bh * 0.42, lean)
     s.bone("head", "neck", 0, nl, -lean - rot)
@@ -423,7 +423,7 @@ def mammal(stem):
 
     # back to front
     for name in ("leg_back_far", "leg_front_far"):
-        leg(name, shade(legs_colour, 0.78))
+        leg(name, shade(colour, 0.78))
     tp, tw = tail_points[t["tail"]]
     if marks == "quills":
         for i in range(13):
@@ -442,7 +442,7 @@ def mammal(stem):
         s.part("underside", "belly", oval(bw * 0.72, bh * 0.38, bw * 0.04, -bh * 0.26), belly_colour, False)
     _body_marks(s, marks, stem, colour, extra, bw, bh)
     for name in ("leg_back_near", "leg_front_near"):
-        leg(name, legs_colour)
+        leg(name, colour)
     if marks == "stripes":
         for name in ("leg_back_near", "leg_front_near"):
             for i in range(3):
@@ -501,7 +501,8 @@ def mammal(stem):
         s.part("face", "head", oval(hw * 0.5, 4, hw * 0.2, hh * 0.3), (40, 36, 30), False)
     eye = hh * 0.36 if marks == "eyes" else min(hh * 0.28, 9)
     s.eye("head", eye, hw * 0.16, hh * 0.16 if stem != "hippo" else hh * 0.32)
-    near_ear()
+    for name, shape, c, line in near_ear:
+        s.part(name, "ear", shape, c, line)
 
     height = t["y"] + bh / 2 + nl + hh
     s.size = (bw + hw + 40, height)
@@ -713,7 +714,7 @@ def bird_animations(leg):
 # -- all species ---------------------------------------------------------------------------------------------
 
 def files(table_path):
-    """(resource name, bytes) for every species of the table, and the shared image's name and picture."""
+    """(resource name, bytes): the skeleton and the atlas of every species of the table."""
     out = []
     for stem in icons.animal_stems(table_path):
         text = bird(stem) if stem in icons.BIRDS else mammal(stem)
