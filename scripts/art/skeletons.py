@@ -481,6 +481,8 @@ def mammal(stem):
                (250, 246, 230))
     elif ml:
         mx = hw * 0.5
+        if sum(muzzle) > sum(colour):  # a pale snout, softened towards the coat so it does not stick out
+            muzzle = mix(colour, muzzle, 0.6)
         if stem == "hippo":
             s.part("muzzle", "head", oval(ml * 1.6, mh * 1.1, mx, -hh * 0.15), muzzle)
         else:

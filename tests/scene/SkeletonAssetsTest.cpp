@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -134,32 +135,53 @@ TEST_F(SkeletonAssetsTest, EverySpeciesHasASkeletonOfItsOwn) {
 }
 
 // Draws every species once, as the field sizes them, so that they can be looked at: build/animals.png. The
-// top rows stand in their setup pose, the last row strides through walk, run and flight.
+// catalogue stands in rows in its setup pose; the bottom row strides through walk, run and flight.
 TEST_F(SkeletonAssetsTest, RendersTheAnimalsOffscreen) {
-    constexpr int kColumns = 9;
     engine::View* view = engine::View::createWithRect("animals", engine::Rect(0, 0, kWidth, kHeight));
     view->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::EXACT_FIT);
     director->setView(view);
-    std::unique_ptr<engine::Renderer> renderer = engine::Renderer::createOffscreen(static_cast<int>(kWidth), static_cast<int>(kHeight));
+    std::unique_ptr<engine::Renderer> renderer =
+        engine::Renderer::createOffscreen(static_cast<int>(kWidth), static_cast<int>(kHeight));
     ASSERT_TRUE(renderer);
     renderer->setClearColor(engine::Color4B(214, 196, 140, 255));
     world->setVisible(false);
-    engine::Layer* row = engine::Layer::create();
-    scene->addChild(row);
-    const float cell = kWidth / kColumns;
-    for (size_t i = 0; i < species.size(); ++i) {
-        engine::SkeletonAnimation* animal = load(species[i], species[i].scale);
-        animal->setPosition(engine::Vec2(cell * (i % kColumns + 0.5f), kHeight - 130 - 120 * (i / kColumns)));
-        row->addChild(animal);
+    engine::Layer* stage = engine::Layer::create();
+    scene->addChild(stage);
+    // Rows filled left to right, each as tall as its tallest animal, from the top down.
+    constexpr float kGap = 8;
+    std::vector<std::vector<engine::SkeletonAnimation*>> rows(1);
+    float rowWidth = 0;
+    for (const Species& s : species) {
+        engine::SkeletonAnimation* animal = load(s, s.scale);
+        animal->update(0);
+        const float width = animal->getBoundingBox().size.width + kGap;
+        if (rowWidth + width > kWidth && !rows.back().empty()) {
+            rows.emplace_back();
+            rowWidth = 0;
+        }
+        rows.back().push_back(animal);
+        rowWidth += width;
+    }
+    float top = kHeight;
+    for (const auto& row : rows) {
+        float height = 0, x = kGap;
+        for (engine::SkeletonAnimation* animal : row) height = std::max(height, animal->getBoundingBox().size.height);
+        top -= height + kGap;
+        for (engine::SkeletonAnimation* animal : row) {
+            const engine::Rect box = animal->getBoundingBox();
+            animal->setPosition(engine::Vec2(x - box.getMinX(), top - box.getMinY()));
+            x += box.size.width + kGap;
+            stage->addChild(animal);
+        }
     }
     const char* const kPoses[] = {"walk", "run", "walk", "run", "fly_1", "fly_1", "walk", "run", "idle2"};
     const size_t kPosed[] = {3, 31, 34, 42, 15, 35, 24, 32, 38};
-    for (int k = 0; k < kColumns; ++k) {
+    for (size_t k = 0; k < std::size(kPosed); ++k) {
         engine::SkeletonAnimation* animal = load(species[kPosed[k]], species[kPosed[k]].scale);
-        animal->setPosition(engine::Vec2(cell * (k + 0.5f), 40));
+        animal->setPosition(engine::Vec2(kWidth / std::size(kPosed) * (k + 0.5f), 20));
         ASSERT_TRUE(animal->setAnimation(0, kPoses[k], true));
         animal->update(animal->getCurrent(0)->getAnimationEnd() * 0.3f);
-        row->addChild(animal);
+        stage->addChild(animal, -1);
     }
     renderer->renderScene(scene);
     engine::RefPtr<engine::Image> pixels(renderer->readPixels());
