@@ -674,10 +674,10 @@ def bird(stem):
     wing_shape("wing_near", wing, tips)
 
     s.size = (bw + bl + hr * 2 + b["tail"], body_y + bh / 2 + nl + hr * 2)
-    return s.text(bird_animations(b["leg"]))
+    return s.text(bird_animations(b["leg"], nl))
 
 
-def bird_animations(leg):
+def bird_animations(leg, neck):
     stride = 26 if leg > 50 else 34
     idle = {"duration": 1.6, "bones": {
         "head": {"rotate": [[0, 0], [0.3, -8], [0.6, 0], [0.9, 6], [1.2, 0], [1.6, 0]]},
@@ -702,14 +702,18 @@ def bird_animations(leg):
         "wing_far": {"rotate": wave(0.5, 14, 0.1, 4, 20)},
         "head": {"translate": bob(0.5, 4, 0)},
     }}
+    spread = [[0, 1.8, 1.25], [0.6, 1.8, 1.25]]  # open wings are longer than folded ones
     fly = {"duration": 0.6, "bones": {
-        "wing_near": {"rotate": wave(0.6, 60, 0, 4, 20)},
-        "wing_far": {"rotate": wave(0.6, 60, 0.06, 4, 30)},
+        "wing_near": {"rotate": wave(0.6, 60, 0, 4, 20), "scale": spread},
+        "wing_far": {"rotate": wave(0.6, 60, 0.06, 4, 30), "scale": spread},
         "leg_near": {"rotate": [[0, 70], [0.6, 70]]},
         "leg_far": {"rotate": [[0, 64], [0.6, 64]]},
         "body": {"translate": [[0, 0, 0], [0.15, 0, 5], [0.45, 0, -3], [0.6, 0, 0]], "rotate": [[0, 6], [0.6, 6]]},
         "tail": {"rotate": wave(0.6, 6, 0.25)},
     }}
+    if neck > 30:  # long necks stretch forward in flight, the head kept level
+        fly["bones"]["neck"] = {"rotate": [[0, 55], [0.6, 55]]}
+        fly["bones"]["head"] = {"rotate": [[0, -55], [0.6, -55]]}
     return {"idle": idle, "idle2": idle2, "walk": walk, "run": run, "fly_1": fly}
 
 
