@@ -472,13 +472,13 @@ def mammal(stem):
     if marks == "mask":
         s.part("mask", "head", oval(hw * 0.34, hh * 0.34, hw * 0.14, hh * 0.12, -10), extra, False)
     if marks == "trunk":
-        trunk = [(0, 0), (6, -16), (8, -34), (6, -52), (12, -64)]
-        s.part("trunk", "trunk", segments(trunk, [22, 18, 14, 11, 9]), colour)
+        trunk = [(0, 0), (6, -18), (8, -38), (6, -58), (12, -72)]
+        s.part("trunk", "trunk", segments(trunk, [28, 24, 19, 15, 12]), colour)
         for i in (1, 2, 3):
             x, y = trunk[i]
-            s.part("wrinkle", "trunk", rect(14 - i * 2, 1.6, x, y), shade(colour, 0.8), False)
-        s.part("tusk", "head", segments([(hw * 0.3, -hh * 0.3), (hw * 0.5, -hh * 0.62), (hw * 0.72, -hh * 0.6)], [8, 6, 2]),
-               (250, 246, 230))
+            s.part("wrinkle", "trunk", rect(20 - i * 3, 1.6, x, y), shade(colour, 0.8), False)
+        s.part("tusk", "head", segments([(hw * 0.3, -hh * 0.42), (hw * 0.42, -hh * 0.66), (hw * 0.64, -hh * 0.8),
+                                         (hw * 0.88, -hh * 0.7)], [9, 8, 6, 2.5]), (250, 246, 230))
     elif ml:
         mx = hw * 0.5
         if sum(muzzle) > sum(colour):  # a pale snout, softened towards the coat so it does not stick out
