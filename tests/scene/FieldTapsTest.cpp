@@ -106,11 +106,22 @@ TEST_F(FieldTapsTest, TheLifePerTapMultipliesInItsOrder) {
 }
 
 TEST_F(FieldTapsTest, TheTapQuestStoresItsGoalOnceAndStopsCounting) {
+    press();
+    EXPECT_EQ(storedInt("quest progress 3"), 0);  // counted in memory only
+    // While the quest window is open every counted tap reaches the store.
+    engine::Node* questWindow = engine::Node::create();
+    world->addChild(questWindow);
+    world->dailyQuestPopup = questWindow;
+    press();
+    EXPECT_EQ(storedInt("quest progress 3"), 2);
+    world->dailyQuestPopup = nullptr;
+    questWindow->removeFromParent();
+
     world->tapQuestCount = 998;
     press();
     EXPECT_EQ(world->tapQuestCount, 999);
     EXPECT_FALSE(world->tapQuestDone);
-    EXPECT_EQ(storedInt("quest progress 3"), 0);  // counted in memory only
+    EXPECT_EQ(storedInt("quest progress 3"), 2);
     press();
     EXPECT_TRUE(world->tapQuestDone);
     EXPECT_EQ(storedInt("quest progress 3"), 1000);
