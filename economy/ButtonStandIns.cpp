@@ -1,6 +1,6 @@
 #include "scene/HelloWorldScene.h"
 
-// The purchase and skill handlers land with the economy; until then a click does nothing.
+// The tree, bulk and skill handlers land with the economy; until then a click does nothing.
 void HelloWorldScene::onUpgrade10Click(engine::Ref*) {}
 void HelloWorldScene::onUpgrade100Click(engine::Ref*) {}
 void HelloWorldScene::onAutoTapSkillClick(engine::Ref*) {}
@@ -10,5 +10,3 @@ void HelloWorldScene::onResetClick(engine::Ref*) {}
 void HelloWorldScene::onUpgradeMainTreeClick(engine::Ref*) {}
 void HelloWorldScene::onBonusMainTreeClick(engine::Ref*) {}
 void HelloWorldScene::onUpgradeDecoClick(engine::Ref*) {}
-void HelloWorldScene::onUpgradeSanhoClick(engine::Ref*) {}
-void HelloWorldScene::onBonusSanhoClick(engine::Ref*) {}
