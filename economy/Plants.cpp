@@ -81,7 +81,8 @@ void HelloWorldScene::updateTotalSanhoEffect() {
     if (!lifePerSecond) return;  // before init made the number
     std::array<economy::PlantState, economy::kPlantCount> plants;
     for (int plant = 0; plant < economy::kPlantCount; ++plant) {
-        plants[static_cast<size_t>(plant)] = {isSanhoUnlocked(plant), getSanhoLevel(plant), getSanhoBonusLevel(plant)};
+        plants[static_cast<size_t>(plant)] = {isSanhoUnlocked(plant), getSanhoLevel(plant),
+                                              getSanhoBonusLevel(plant)};
     }
     lifePerSecond->setNum(economy::totalLifePerSecond(
         plants, getRelicEffectRate(RELIC_EFFECT_LIFE_PER_SECOND, 0.0f), isRaining,
@@ -113,4 +114,12 @@ void HelloWorldScene::upgradeSanho(int plant, int count) {
     GameManager::getInstance()->playSoundEffect(SOUND_BTN_UPGRADE);
     store().setIntegerForKey(levelKey(plant), raisedBy(getSanhoLevel(plant), count));
     updateTotalSanhoEffect();
+}
+
+void HelloWorldScene::payLifePerSecond() {
+    if (!theLife || !lifePerSecond) return;
+    theLife->addNum(*lifePerSecond);
+    if (!lifeLabel) return;
+    const engine::Vec2 above = lifeLabel->getPosition() + engine::Vec2(lifeLabel->getContentSize().width / 2, 30);
+    showLabelFromPool(lifeLabel->getParent(), above, "+" + lifePerSecond->getExpression(), 60);
 }

@@ -358,7 +358,7 @@ public:
     // -- economy: plants and plant rows --  (economy/Plants.cpp, economy/PlantRows.cpp)
     // Fourteen plants make life every second. Their state lives only in the store, read afresh by every
     // accessor; stored levels below 0 read as 0. Prices and effects come from the economy rules.
-    bool isSanhoUnlocked(int plant) const;
+    virtual bool isSanhoUnlocked(int plant) const;
     virtual int getSanhoLevel(int plant) const;
     int getSanhoBonusLevel(int plant) const;
     void addSanhoBonusLevel(int plant);  // free; the row offers it while the bonus level < level / 25
@@ -372,6 +372,9 @@ public:
     // Neither checks a price: the click handlers pay first.
     void unlockSanho(int plant);
     virtual void upgradeSanho(int plant, int count);
+    // The one-second tick's income, while plant 0 is bought: the life per second added, with a floating "+"
+    // label over the life label.
+    virtual void payLifePerSecond();
     // The animals' possession limit: 7, and 7 more for every plant bought.
     int getMaxAnimalPossessCount() const;
     static std::string getSanhoName(int plant);  // the language sheet's "plant<k + 1>"

@@ -143,7 +143,9 @@ protected:
         sdk->init("0123456789abcdef0123456789abcdef", "0123456789abcdef", "googleplay", false);
         buildScene();
     }
-    static int achievement(int code) { return store().getIntegerForKey("achievement_current_" + std::to_string(code), 0); }
+    static int achievement(int code) {
+        return store().getIntegerForKey("achievement_current_" + std::to_string(code), 0);
+    }
     bool serviceUnlocked(int code) const {
         return sdk->playService().isAchievementUnlocked(HelloWorldScene::playServiceAchievementId(code));
     }
@@ -204,6 +206,25 @@ TEST_F(PlantsTest, AnUpgradeRaisesTheLevelWithItsSoundAndNewLifePerSecond) {
     world->addSanhoBonusLevel(0);  // free, and nothing else
     EXPECT_EQ(world->getSanhoBonusLevel(0), 1);
     EXPECT_EQ(lifePerSecond(), "200");
+}
+
+TEST_F(PlantsTest, TheSecondsIncomeAddsTheLifePerSecondWithALabelOverTheLife) {
+    setPlant(0, true, 10);
+    buildScene();
+    setLife(5);
+    world->payLifePerSecond();
+    EXPECT_EQ(life(), "205");
+    engine::Label* shown = nullptr;
+    for (engine::Node* child : world->lifeLabel->getParent()->getChildren()) {
+        auto* label = dynamic_cast<engine::Label*>(child);
+        if (label && label->getString() == "+200") shown = label;
+    }
+    ASSERT_NE(shown, nullptr);
+    const engine::Vec2 start =
+        world->lifeLabel->getPosition() + engine::Vec2(world->lifeLabel->getContentSize().width / 2, 30);
+    EXPECT_EQ(shown->getPosition(), start);
+    stepSeconds(1.6f);  // risen by 60, then back to the pool
+    EXPECT_EQ(shown->getParent(), nullptr);
 }
 
 }  // namespace
