@@ -157,8 +157,9 @@ void HelloWorldScene::onUpgradeSanhoClick(engine::Ref* sender) {
         upgradeSanho(plant, 1);
     } else {
         unlockSanho(plant);
-        // Every plant bought lets the player keep 7 more animals.
-        const std::string limitText = safeFormat("%s +7", {GameManager::getText("max animal possess count increased")});
+        // Every plant bought lets the player keep more animals.
+        const std::string limitText =
+            safeFormat("%s +%d", {GameManager::getText("max animal possess count increased"), POSSESS_COUNT_PER_PLANT});
         GameManager::showDisposableMessage(limitText.c_str(), this);
     }
     updateSanhoItem(plant);
