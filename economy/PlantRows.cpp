@@ -29,6 +29,11 @@ const engine::Color4B kLockedGainColour(255, 122, 57, 255);
 // The locked look's widgets; the normal look, which every row takes, removes them for good.
 const char* const kConditionWidgets[] = {"sptCheck0", "sptCheck1", "lblCondition0", "lblCondition1"};
 
+// Row k of the plant page, or null.
+engine::Node* plantRow(engine::ui::ScrollView* page, int plant) {
+    return page ? page->getChildByName("sanhoItem" + std::to_string(plant)) : nullptr;
+}
+
 void removeIfThere(engine::Node* row, const char* name) {
     if (engine::Node* child = row->getChildByName(name)) row->removeChild(child, true);
 }
@@ -54,9 +59,8 @@ std::string bonusText(int plant) {
 }  // namespace
 
 void HelloWorldScene::updateSanhoItem(int plant) {
-    if (!plantListView || !theLife) return;
-    auto* row = dynamic_cast<ImageView*>(plantListView->getChildByName("sanhoItem" + std::to_string(plant)));
-    if (!row) return;
+    auto* row = dynamic_cast<ImageView*>(plantRow(plantListView, plant));
+    if (!row || !theLife) return;
     const bool unlocked = isSanhoUnlocked(plant);
     const int level = getSanhoLevel(plant);
     const BigNum effect = getSanhoEffect(plant);
@@ -124,10 +128,9 @@ void HelloWorldScene::updateSanhoItems() {
 }
 
 void HelloWorldScene::updateSanhoButtonsEnable() {
-    if (!plantListView) return;
     for (int plant = 0; plant < PLANT_COUNT; ++plant) {
         updateSanhoItem(plant);
-        engine::Node* row = plantListView->getChildByName("sanhoItem" + std::to_string(plant));
+        engine::Node* row = plantRow(plantListView, plant);
         auto* buy = row ? dynamic_cast<Button*>(row->getChildByName("btnUpgrade")) : nullptr;
         if (!buy) continue;
         if (buy->isEnabled()) {

@@ -107,7 +107,8 @@ TEST_F(PlantRowsTest, TheLockGoesWhenBothConditionsHoldAndNeverComesBack) {
 TEST_F(PlantRowsTest, BuyingUnlocksThenRaisesAndCountsForTheDailyQuest) {
     buildScene();
     setLife(2000);
-    world->onUpgradeSanhoClick(buy(0));
+    world->handleTheLifeChanged();
+    tapAt(worldCentre(buy(0)));  // a real press on the page
     EXPECT_EQ(life(), "288");
     EXPECT_TRUE(world->isSanhoUnlocked(0));
     EXPECT_EQ(world->getMaxAnimalPossessCount(), 14);
