@@ -131,8 +131,8 @@ void HelloWorldScene::updateSanhoButtonsEnable() {
     for (int plant = 0; plant < PLANT_COUNT; ++plant) {
         updateSanhoItem(plant);
         engine::Node* row = plantRow(plantListView, plant);
-        auto* buy = row ? dynamic_cast<Button*>(row->getChildByName("btnUpgrade")) : nullptr;
-        if (!buy) continue;
+        if (!row) continue;
+        Button* buy = findWidget<Button>(row, "btnUpgrade");
         if (buy->isEnabled()) {
             showButtonImages(buy, "btnCreate.png", "btnCreateDown.png");
         } else {
