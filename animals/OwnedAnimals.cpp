@@ -39,8 +39,8 @@ LevelProgress levelProgress(int count) {
     return {level, left};
 }
 
-// Every issued id in order with its area. A corrupt id count reads no further than the start-up restores, so
-// the life per second and the counts cannot hang the game.
+// Every issued id in order with its area, up to the cap the start-up restores, so that a corrupt id count
+// cannot stall every count and every life-per-tap refresh.
 template <class Visit>
 void forEachId(Visit visit) {
     const int next =

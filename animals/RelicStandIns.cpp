@@ -1,7 +1,4 @@
 #include "scene/HelloWorldScene.h"
 
-// Stand-ins for refreshes that other groups own (the economy's tree row and tap reward; the relic tab's
-// list). They go when those land.
-void HelloWorldScene::updateMainTreeItem() {}
-void HelloWorldScene::updateTapReward() {}
+// Stand-in for the relic tab's list refresh, which another group owns. It goes when that lands.
 void HelloWorldScene::resetRelic() {}

@@ -3,16 +3,7 @@
 #include "platform/store/KeyValueStore.h"
 #include "scene/HelloWorldScene.h"
 
-// Least bodies for what a plant purchase reaches in the tree, the bulk offer, the plant animations and the daily
-// quests; they go when those land.
-int HelloWorldScene::getMainTreeLevel() const {
-    return std::max(0, engine::KeyValueStore::getInstance().getIntegerForKey("Taplevel", 0));
-}
-
-void HelloWorldScene::showBigUpgradeButtons(int) {}
-
-void HelloWorldScene::shakeSanho() {}
-
+// Least bodies for the goals a field tap and a purchase reach; they go when the goals land.
 void HelloWorldScene::addQuestProgress(int quest, int amount) {
     const int progress = getQuestProgress(quest);
     const int goal = getQuestMaxCount(quest);
@@ -20,3 +11,11 @@ void HelloWorldScene::addQuestProgress(int quest, int amount) {
     setQuestProgress(quest, static_cast<int>(std::min<long long>(static_cast<long long>(progress) + amount, goal)));
     if (dailyQuestPopup) updateQuest(0);
 }
+
+// Nothing in the game raises it.
+int HelloWorldScene::getQuestTapBuffLevel() const {
+    return engine::KeyValueStore::getInstance().getIntegerForKey("QuestTapBuffLevel", 0);
+}
+
+void HelloWorldScene::onAnimalOnFieldClick(Character*) {}
+void HelloWorldScene::onPresentClick() {}
