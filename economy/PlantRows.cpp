@@ -1,6 +1,7 @@
 #include <string>
 
 #include "economy/AmountSteps.h"
+#include "economy/BuyButtonGain.h"
 #include "economy/LevelBonus.h"
 #include "economy/PlantRules.h"
 #include "foundation/BigNum.h"
@@ -71,15 +72,7 @@ void HelloWorldScene::updateSanhoItem(int plant) {
     if (unlocked) {
         gainLabel->setString("+" + economy::tenthOf(effect).getExpression());
         priceIcon->setOpacity(255);
-        engine::Node* plusIcon = buy->getChildByName("plusIcon");
-        if (!plusIcon) {
-            plusIcon = ImageView::create(kPlusIconFile);
-            buy->addChild(plusIcon);
-            plusIcon->setScale(kPlusIconScale);
-            plusIcon->setPosition(gainLabel->getPosition());
-            plusIcon->setName("plusIcon");
-        }
-        GameManager::alignToCenter(plusIcon, gainLabel, 5, buy->getContentSize().width * buy->getScaleX() / 2, 0);
+        placeBuyButtonGain(buy, gainLabel, kPlusIconFile, kPlusIconScale);
     } else {
         GameManager::setLocalizedString(gainLabel, "unlock");
         priceIcon->setOpacity(100);
