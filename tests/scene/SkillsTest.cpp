@@ -41,6 +41,7 @@ public:
     void showRainbow() override { calls.push_back("rainbow"); }
     void showWind() override { calls.push_back("wind"); }
     void updateSky() override { calls.push_back("sky"); }
+    void updateQuest(float) override { calls.push_back("quest window"); }
     void showParticle(engine::Node* target, int count) override {
         calls.push_back("sparkles " + std::to_string(count) + (target == lifeLabel ? " on life" : ""));
     }
@@ -158,8 +159,15 @@ TEST_F(SkillsTest, EachUseStoresItsTimeAndCountsTheQuestUpToItsGoal) {
     EXPECT_EQ(store().getIntegerForKey("KEY_TOTAL_SKILL_USE", 0), 1);
     EXPECT_EQ(scene->count("aurora"), 1);
 
+    EXPECT_EQ(scene->count("quest window"), 0);  // closed: nothing to refresh
+
+    auto* questWindow = engine::Node::create();
+    world->dailyQuestPopup = questWindow;
     world->onBigTapSkillClick(nullptr);
+    EXPECT_EQ(scene->count("quest window"), 1);
     world->onBuffSkillClick(nullptr);
+    EXPECT_EQ(scene->count("quest window"), 1);  // at the goal: no count, no refresh
+    world->dailyQuestPopup = nullptr;
     EXPECT_EQ(storedUse(1), static_cast<double>(at));
     EXPECT_EQ(storedUse(2), static_cast<double>(at));
     EXPECT_EQ(world->getQuestProgress(5), 5);  // the goal: no further count
