@@ -213,6 +213,27 @@ TEST_F(SkillsTest, ABigTapRelicRaisesTheFirstPayment) {
     EXPECT_EQ(world->theLife->getFullNumberStringByDotSplit(), "300.3");
 }
 
+TEST_F(SkillsTest, RelicsLengthenTheAutoTapShortenTheRestsAndRaiseTheBuff) {
+    // "Wind Flute" +20 s of auto tap, "Golden Scarab" buff +1, "Guardian's Shield" 90 s off every rest.
+    for (int relic : {7, 11, 16}) store().setBoolForKey("RelicInUse" + std::to_string(relic), true);
+    build();
+    EXPECT_EQ(world->getSkillPersistTime(0), 200);
+    EXPECT_EQ(world->getSkillCoolTime(0), 1710);
+    EXPECT_EQ(world->getSkillCoolTime(3), 810);
+    world->onBuffSkillClick(nullptr);
+    EXPECT_EQ(world->buffMultiplier, 4);
+    storeUse(0, now() - 200);
+    world->CheckSkillTime();
+    EXPECT_EQ(timeLabel(0)->getString(), "00:28:30");
+
+    // Relics that cut more than a whole rest leave none: ready as soon as the use ends.
+    world->relicTable.at(16).at(HelloWorldScene::RELIC_FIRST_EFFECT_COLUMN + RELIC_EFFECT_COOL_DOWN) = "99999";
+    EXPECT_EQ(world->getSkillCoolTime(2), 0);
+    world->resetSkills();
+    world->CheckSkillTime();
+    for (int k = 0; k < HelloWorldScene::SKILL_COUNT; ++k) EXPECT_TRUE(button(k)->isEnabled()) << k;
+}
+
 TEST_F(SkillsTest, TheBuffEndsWithItsSecondsAndRecomputesTheLifePerTap) {
     build();
     world->onBuffSkillClick(nullptr);
