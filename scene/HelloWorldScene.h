@@ -356,8 +356,8 @@ public:
 
     // -- economy: skills and absent reward --  (economy/Skills.cpp, economy/SkillReset.cpp,
     // economy/AbsentReward.cpp)
-    // The skill handlers and CheckSkillTime are declared with the buttons and the start-up above. A skill's state
-    // comes only from its stored use time, its duration, its cool-down and the game clock.
+    // CheckSkillTime is declared with the later subsystems, the skill handlers with the main layout's buttons.
+    // A skill's state comes only from its stored use time, its duration, its cool-down and the game clock.
     // The duration in seconds at the stored level of the skill ("AutoTapLevel", "BigTapLevel", "BuffLevel").
     int getSkillPersistTime(int skill) const;
     int getSkillPersistTime(int skill, int level) const;
