@@ -1,10 +1,5 @@
 #include "scene/HelloWorldScene.h"
 
-// The purchase handlers land with the economy; until then a click does nothing.
-void HelloWorldScene::onUpgrade10Click(engine::Ref*) {}
-void HelloWorldScene::onUpgrade100Click(engine::Ref*) {}
-void HelloWorldScene::onUpgradeMainTreeClick(engine::Ref*) {}
-void HelloWorldScene::onBonusMainTreeClick(engine::Ref*) {}
-void HelloWorldScene::onUpgradeDecoClick(engine::Ref*) {}
+// The plant purchase handlers land with the economy; until then a click does nothing.
 void HelloWorldScene::onUpgradeSanhoClick(engine::Ref*) {}
 void HelloWorldScene::onBonusSanhoClick(engine::Ref*) {}

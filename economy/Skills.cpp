@@ -132,11 +132,7 @@ bool HelloWorldScene::removeBuffRainbow() {
 void HelloWorldScene::recordSkillUse(int skill) {
     skillButtons.at(skill)->setEnabled(false);
     store().setDoubleForKey(SKILL_USE_TIME_KEYS[skill], static_cast<double>(now()));
-    const int progress = getQuestProgress(QUEST_USE_SKILL);
-    if (getQuestMaxCount(QUEST_USE_SKILL) > progress) {
-        setQuestProgress(QUEST_USE_SKILL, progress + 1);
-        if (dailyQuestPopup) updateQuest(0);
-    }
+    addQuestProgress(QUEST_USE_SKILL, 1);
     store().setIntegerForKey("KEY_TOTAL_SKILL_USE", store().getIntegerForKey("KEY_TOTAL_SKILL_USE", 0) + 1);
 }
 
@@ -156,7 +152,7 @@ void HelloWorldScene::onBigTapSkillClick(engine::Ref*) {
     payTaps(*theLife, *tapReward, taps);
     GameManager::showDisposableMessage(skillToast(economy::SKILL_BIG_TAP, {taps}).c_str(), this);
     showWind();
-    showParticle(lifeLabel, 20);  // the life effect: sparkles around the life label
+    showLifeEffect();
 }
 
 void HelloWorldScene::payBigTap() {
