@@ -297,6 +297,36 @@ TEST_F(SkillsTest, AResetDuringAnAutoTapStopsItsAuroraButNotItsTaps) {
     EXPECT_EQ(timeLabel(3)->getString(), "00:15:00");
 }
 
+// The whole scene, its own life per tap included: 10 at tree level 0.
+class BuffTapRewardTest : public SkillsTest {
+protected:
+    void SetUp() override {
+        SkillsTest::SetUp();
+        buildScene();
+    }
+    std::string tapReward() const { return world->tapReward->getFullNumberStringByDotSplit(); }
+};
+
+TEST_F(BuffTapRewardTest, TheBuffTriplesTheLifePerTapUntilItsSecondsRunOutEvenAcrossAReset) {
+    ASSERT_EQ(tapReward(), "10");
+    world->onBuffSkillClick(nullptr);
+    EXPECT_EQ(tapReward(), "30");
+    world->updateBuff(90);
+    world->resetSkills();  // the buff runs on
+    EXPECT_EQ(tapReward(), "30");
+    world->updateBuff(91);
+    EXPECT_EQ(tapReward(), "10");
+}
+
+TEST_F(BuffTapRewardTest, TheCheckEndsTheBuffWhenTheClockSaysItIsOver) {
+    world->onBuffSkillClick(nullptr);
+    ASSERT_EQ(tapReward(), "30");
+    storeUse(2, now() - 180);
+    world->CheckSkillTime();
+    EXPECT_EQ(world->buffTimeLeft, 0);
+    EXPECT_EQ(tapReward(), "10");
+}
+
 class SkillResetVideoTest : public SkillsTest {
 protected:
     void SetUp() override {
