@@ -828,6 +828,5 @@ public:
     virtual void updateAchievementItems();
     virtual void updateShopItems();
     virtual void updateMainMenuRedBean();
-    virtual void updateSky();  // economy/SkyStandIns.cpp
     // -- end orientation and menu --
 };
