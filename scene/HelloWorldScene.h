@@ -461,6 +461,9 @@ public:
     void onOkPrologue();
     // startPlaying, plus the layout the menu column starts in; virtual so that tests can count it.
     virtual void startGame();
+    // An upward swipe of more than 50 unfolds a folded menu in landscape; no widget is bound to it.
+    void onMainMenuTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    static constexpr float MENU_SWIPE_DISTANCE = 50;
     static constexpr float PROLOGUE_COVER_TIME = 4.0f;
     static constexpr float PROLOGUE_FADE_TIME = 0.5f;
     static constexpr float PROLOGUE_PAUSE = 2.0f;

@@ -103,7 +103,9 @@ void HelloWorldScene::gameUpdate(float dt) {
 }
 
 void HelloWorldScene::moveUpdate(float dt) {
-    for (Character* animal : fieldAnimals) {
+    // An animal's own behaviour may change the list (an animal taken away): walk a copy.
+    const engine::RefVector<Character> animals = fieldAnimals;
+    for (Character* animal : animals) {
         if (!animal->frozen) animal->moveAuto(dt);
     }
 }

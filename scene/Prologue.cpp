@@ -140,3 +140,15 @@ void HelloWorldScene::startGame() {
     const float uiY = unfold->isVisible() ? -MENU_FOLD_DROP : 0;
     mainLayout->setPosition(engine::Vec2(0, uiY));
 }
+
+void HelloWorldScene::onMainMenuTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+    auto* widget = dynamic_cast<engine::ui::Widget*>(sender);
+    if (!widget) return;
+    if (type == engine::ui::Widget::TouchEventType::BEGAN) {
+        menuTouchStart = widget->getTouchBeganPosition();
+        return;
+    }
+    if (type != engine::ui::Widget::TouchEventType::MOVED || GameManager::getInstance()->isPortrait) return;
+    const bool folded = findWidget<engine::Node>(mainLayout, "btnAppear")->isVisible();
+    if (folded && widget->getTouchMovePosition().y - menuTouchStart.y > MENU_SWIPE_DISTANCE) OnAppearClick(sender);
+}

@@ -41,6 +41,7 @@ public:
         HelloWorldScene::showAttackResult(success, unattended);
     }
     void showAttackReady() override { calls.push_back("attack ready"); }
+    void OnAppearClick(engine::Ref*) override { calls.push_back("unfold"); }
     void startGame() override {
         calls.push_back("start game");
         HelloWorldScene::startGame();

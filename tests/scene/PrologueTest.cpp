@@ -192,4 +192,35 @@ TEST_F(PrologueTest, TheGameStartsWithTheMenuColumnInPlace) {
     }
 }
 
+TEST_F(PrologueTest, AnUpwardSwipeOfMoreThanFiftyUnfoldsAFoldedMenuInLandscape) {
+    // Nothing in the game binds the handler: a test widget stands in for the menu.
+    auto* strip = engine::ui::Button::create();
+    strip->ignoreContentAdaptWithSize(false);
+    strip->setContentSize(engine::Size(300, 300));
+    strip->setPosition(engine::Vec2(200, 200));
+    world->addChild(strip, 1000);
+    strip->addTouchEventListener(
+        [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { world->onMainMenuTouch(sender, type); });
+    step();
+    engine::Node* unfold = engine::ui::findByPath(world->mainLayout, "btnAppear");
+    const struct {
+        bool portrait, folded;
+        float rise;
+        bool unfolds;
+    } cases[] = {{false, true, 60, true},  {false, true, 50, false}, {false, true, -80, false},
+                 {false, false, 80, false}, {true, true, 80, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.portrait) + std::to_string(c.folded) + " " + std::to_string(c.rise));
+        manager()->isPortrait = c.portrait;
+        unfold->setVisible(c.folded);
+        watched->calls.clear();
+        const engine::Vec2 start = worldCentre(strip) - engine::Vec2(0, 90);
+        director->getEventDispatcher()->dispatchTouchBegan(0, start);
+        director->getEventDispatcher()->dispatchTouchMoved(0, start + engine::Vec2(0, c.rise));
+        director->getEventDispatcher()->dispatchTouchEnded(0, start + engine::Vec2(0, c.rise));
+        EXPECT_EQ(watched->count("unfold"), c.unfolds ? 1 : 0);
+        EXPECT_EQ(world->menuTouchStart, start);
+    }
+}
+
 }  // namespace
