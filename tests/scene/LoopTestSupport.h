@@ -26,6 +26,10 @@ public:
     void payPendingTap() override { calls.push_back("tap"); }
     void payBigTap() override { calls.push_back("big tap"); }
     void payLifePerSecond() override { calls.push_back("income"); }
+    void updateSanhoButtonsEnable() override { calls.push_back("plant rows"); }
+    void updateAnimalTapDescription() override { calls.push_back("animal page"); }
+    void updateRelic() override { calls.push_back("relic page"); }
+    void updateShopItems() override { calls.push_back("shop"); }
     void updateAchievementItems() override { calls.push_back("achievements"); }
     void updateMainMenuRedBean() override { calls.push_back("red dots"); }
     bool settleAbsentReward() override {

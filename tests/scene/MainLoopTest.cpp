@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "foundation/BigNum.h"
+#include "foundation/GameManager.h"
 #include "platform/actions/Actions.h"
 #include "platform/media/SkeletonAnimation.h"
 #include "platform/runtime/Clock.h"
@@ -74,6 +76,41 @@ TEST_F(MainLoopTest, TheOneSecondTickRunsOnTheFirstFrameThenEachSecond) {
     EXPECT_NE(world->lifeLabel->getString(), "777");
     stepSeconds(0.6f);
     EXPECT_EQ(world->lifeLabel->getString(), "777");
+}
+
+TEST_F(MainLoopTest, EachSecondRefreshesTheOpenPage) {
+    buildWatchedScene();
+    const struct {
+        int tab;
+        const char* refresh;  // "" none
+    } cases[] = {{0, "plant rows"}, {1, "animal page"}, {2, ""},           {3, "relic page"},
+                 {4, ""},           {5, "shop"},        {6, "achievements"}};
+    for (const auto& c : cases) {
+        world->visibleTab = c.tab;
+        watched->calls.clear();
+        world->runOneSecondTick();
+        const std::vector<std::string> expected =
+            std::string(c.refresh).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.refresh};
+        EXPECT_EQ(watched->calls, expected) << c.tab;
+    }
+}
+
+TEST_F(MainLoopTest, ProtectionAndRainCountDownEachSecondAndEndOnTheirTime) {
+    const int now = static_cast<int>(engine::Clock::seconds());
+    store().setIntegerForKey("odin_end_time", now + 2);
+    store().setIntegerForKey("raining_end_time", now + 4);
+    buildWatchedScene();
+    ASSERT_NE(world->protectionIcon, nullptr);
+    ASSERT_NE(world->rainIcon, nullptr);
+    stepSeconds(1.05f);
+    EXPECT_EQ(world->protectionTimeLabel->getString(), GameManager::getTimeLeftInString(1));
+    EXPECT_EQ(world->rainTimeLabel->getString(), GameManager::getTimeLeftInString(3));
+    stepSeconds(1.0f);
+    EXPECT_EQ(world->protectionIcon, nullptr);  // its end is reached
+    EXPECT_NE(world->rainIcon, nullptr);
+    stepSeconds(2.1f);  // a tick drops its frame's overshoot, so each comes a frame later than a whole second
+    EXPECT_EQ(world->rainIcon, nullptr);
+    EXPECT_FALSE(world->isRaining);
 }
 
 TEST_F(MainLoopTest, WithoutTheFirstPlantNothingIsPaidEachSecond) {
