@@ -390,20 +390,20 @@ TEST_F(HourlyAttackTest, TheWarningIconShowsFromSecondEighteenHundredAndOneUntil
     world->tutorialActive = false;
     openPopup(HelloWorldScene::PopupSlot::First);  // a popup does not hide it
     step();
-    engine::ui::Button* icon = world->attackIcon;
-    ASSERT_NE(icon, nullptr);
+    const engine::RefPtr<engine::ui::Button> icon(world->attackIcon);
+    ASSERT_TRUE(icon);
     EXPECT_EQ(icon->getParent(), world);
     EXPECT_EQ(icon->getLocalZOrder(), HelloWorldScene::ATTACK_ICON_Z);
     const engine::Size size = icon->getContentSize();
     EXPECT_EQ(icon->getPosition(), engine::Vec2(kWidth - 2 * size.width / 3, kHeight - 2 * size.height / 3));
     EXPECT_EQ(icon->getNumberOfRunningActions(), 1u);  // the pulse
     step(30);
-    EXPECT_EQ(world->attackIcon, icon);  // one icon, however many frames
+    EXPECT_EQ(world->attackIcon, icon.get());  // one icon, however many frames
     world->closePopup();
 
     watched->calls.clear();
-    ASSERT_TRUE(icon->acceptsTouchAt(worldCentre(icon)));
-    tapAt(worldCentre(icon));
+    ASSERT_TRUE(icon->acceptsTouchAt(worldCentre(icon.get())));
+    tapAt(worldCentre(icon.get()));
     EXPECT_EQ(watched->count("attack ready"), 1);
 
     // The attack result stores the next hour; the icon goes on the following frame.
