@@ -180,7 +180,8 @@ void HelloWorldScene::runOneSecondTick() {
 }
 
 void HelloWorldScene::runSaveTick() {
-    findWidget<engine::ui::Button>(treeItem, "btnUpgrade")->setEnabled(theLife->IsBiggerThanThis(*treeUpgradePrice) >= 0);
+    const bool affordable = theLife->IsBiggerThanThis(*treeUpgradePrice) >= 0;
+    findWidget<engine::ui::Button>(treeItem, "btnUpgrade")->setEnabled(affordable);
     engine::KeyValueStore::getInstance().setStringForKey("TheLife", theLife->getFullNumberStringByDotSplit());
     updateMainMenuRedBean();
 }

@@ -47,7 +47,8 @@ void HelloWorldScene::showPrologue() {
     }
     addChild(prologueNode, POPUP_Z_ORDER);
 
-    findWidget<engine::Node>(prologueNode, "btnCover")->runAction(engine::MoveBy::create(T, engine::Vec2(0, kCoverDrop)));
+    auto* cover = findWidget<engine::Node>(prologueNode, "btnCover");
+    cover->runAction(engine::MoveBy::create(T, engine::Vec2(0, kCoverDrop)));
 
     auto* ok = findWidget<engine::ui::Button>(prologueNode, "btnOk");
     ok->addClickEventListener([this](engine::Ref*) { onOkPrologue(); });

@@ -26,7 +26,9 @@ protected:
         framesRun = 1;
     }
     engine::Node* part(const char* path) const { return engine::ui::findByPath(prologue.get(), path); }
-    engine::ui::ScrollView* pad() const { return engine::ui::findByPath<engine::ui::ScrollView>(prologue.get(), "scrollView"); }
+    engine::ui::ScrollView* pad() const {
+        return engine::ui::findByPath<engine::ui::ScrollView>(prologue.get(), "scrollView");
+    }
     engine::DrawNode* ink() const { return engine::ui::findByPath<engine::DrawNode>(pad(), "drawNode"); }
     // Frames until the actions have run for `seconds` since the scene started.
     void runUntil(float seconds) {
