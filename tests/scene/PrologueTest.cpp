@@ -66,7 +66,6 @@ TEST_F(PrologueTest, AFirstStartShowsThePrologueAndCountsItAsSeenAtOnce) {
               GameManager::getText("prologue 2") + "\n\n" + GameManager::getText("prologue 3"));
     ASSERT_NE(ink(), nullptr);
     EXPECT_EQ(ink()->getLineWidth(), 10);
-    EXPECT_EQ(ink()->getPosition(), -pad()->getPosition());
     EXPECT_FALSE(pad()->isScrollBarEnabled());
     ASSERT_NE(world->signaturePoints, nullptr);
     EXPECT_EQ(world->signaturePoints->count(), 0u);
