@@ -66,9 +66,35 @@ bool HelloWorldScene::init() {
     manager->layoutDirty = true;
     attackIcon = nullptr;
 
+    buildCornerButtons();
+    buildMainLayout();
+    buildTreeItem();
+    buildRelicItem();
+    buildAnimalItem();
+    buildPlantPage();
+    buildSkillButtons();
+    buildTreeRowButtons();
+    buildAnimalPage();
+    buildPlantRows();
+    buildListPanel();
+    buildFieldView();
+    buildCollectionPage();
+    buildRelicPage();
+    buildMapPage();
+    buildShopPage();
+    buildAchievementPage();
+    buildSpriteBatches();
+    buildSky();
+    buildGround();
+    buildTreeOfLife();
+    buildMountainsAndRocks();
+    disablePageScrollBars();
+    buildTabButtons();
+    buildFrameNodes();
+
     restoreFieldAnimals();
     updateTapReward();
-
+    buildColourTestPanel();
     createLabelPool();
 
     setContentSize(engine::Size(1000, 1000));
@@ -112,6 +138,7 @@ bool HelloWorldScene::init() {
 
     schedule([this](float dt) { moveUpdate(dt); }, "moveUpdate");
     scheduleOnce([this](float dt) { onPresentUpdate(dt); }, 60.0f, "onPresentUpdate");
+    buildEdgeMarkers();
 
     engine::log("init done");
     initDone = true;

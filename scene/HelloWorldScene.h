@@ -11,7 +11,12 @@
 #include "platform/base/RefVector.h"
 #include "platform/runtime/EventKeyboard.h"
 #include "platform/scene/Label.h"
+#include "platform/scene/ProgressTimer.h"
 #include "platform/scene/Sprite.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Widget.h"
 
 class BigNum;
 class Character;
@@ -21,10 +26,13 @@ class EventListenerKeyboard;
 class PointArray;
 class Scene;
 class Sprite;
+class SpriteBatchNode;
 class Touch;
 namespace ui {
 class Button;
 class ScrollView;
+class Slider;
+class Text;
 }
 }  // namespace engine
 
@@ -296,10 +304,6 @@ public:
     engine::ui::Button* attackIcon = nullptr;
     engine::EventListenerKeyboard* keyboardListener = nullptr;
 
-    // Fields the layout, page and field blocks will own (temporary until those blocks land).
-    int visibleTab = 0;
-    engine::ui::Button* captureButton = nullptr;
-    engine::Node* selectedNode = nullptr;
     // -- end scene state and start-up --
 
     // -- later subsystems: least bodies until they land --
@@ -351,13 +355,218 @@ public:
     // -- end goals and extras used at start-up --
 
     // -- main layout and buttons --  (scene/MainLayout.cpp)
+    // The frame of the main screen, built once by init; where it stands is the orientation layout's business.
+    using ClickHandler = void (HelloWorldScene::*)(engine::Ref* sender);
+    // Binds the widget's click to the handler, called through the scene so that overrides hear it.
+    void bindClick(engine::ui::Widget* widget, ClickHandler handler);
+    // "btnSkill" and 2 give "btnSkill2".
+    static std::string indexedName(const char* stem, int number);
+    // A hidden button from "res/fild_bounus.png" named "btnBonus" at (51, 50) of a list row.
+    engine::ui::Button* addBonusButton(engine::Node* row, ClickHandler handler);
+
+    void buildCornerButtons();  // capture, capture-all, daily quest, settings, achievements, record
+    void buildMainLayout();     // "HorizontalLayer.csb" with its looped timeline, fold buttons, life label
+    void buildTreeItem();       // the x10 and x100 copies are made before the tree's own buy handler is bound
+    void buildRelicItem();
+    void buildAnimalItem();
+    void buildSkillButtons();  // layout children, hidden draw node, coloured timer, grey timer; "lblTime" above
+    void buildTreeRowButtons();
+    void buildTabButtons();
+    void buildFrameNodes();  // uiTop, uiBackground
+
+    static constexpr int SKILL_COUNT = 4;
+    static constexpr int MAIN_TAB_COUNT = 7;
+    static constexpr int FOLD_BUTTON_SHIFT = 750;
+    static constexpr int SKILL_TIME_Z_ORDER = 101;
+    static constexpr int RECORD_BUTTON_Z_ORDER = 99999;
+    static constexpr int CORNER_BUTTON_Z_ORDER = 10;
+
     engine::Node* mainLayout = nullptr;  // root of "HorizontalLayer.csb"
+    engine::Node* uiTop = nullptr;
+    engine::Node* uiBackground = nullptr;
+    engine::ui::Text* lifeLabel = nullptr;  // "pnlStatus" > "lblLifeCount"
+    engine::Node* treeItem = nullptr;
+    engine::Node* animalItem = nullptr;
+    engine::Node* relicItem = nullptr;
+    // "itemTree", "itemAnimal", "svSkill", "svCharacter", "svCollection", "svRelic", "svMap", "svShop",
+    // "itemAchievement", in that order.
+    engine::RefVector<engine::Node> tabPages;
+    engine::RefVector<engine::ui::Button> mainMenuButtons;  // tag = tab index
+    engine::ui::Button* upgrade10Button = nullptr;   // off screen at (-1000, 0) until an offer shows it
+    engine::ui::Button* upgrade100Button = nullptr;
+    engine::ui::Button* captureButton = nullptr;
+    engine::ui::Button* captureAllButton = nullptr;  // hidden
+    engine::ui::Button* dailyQuestButton = nullptr;
+    engine::ui::Button* settingsButton = nullptr;
+    engine::ui::Button* achievementButton = nullptr;
+    engine::ui::Button* recordButton = nullptr;  // hidden
+    engine::RefVector<engine::ui::Button> skillButtons;  // 0 auto tap, 1 big tap, 2 buff, 3 reset
+    engine::RefVector<engine::ProgressTimer> skillTimers;
+    engine::RefVector<engine::ProgressTimer> skillTimersGray;
+    int relicSlotPrice = 999;
+
+    // Handlers these widgets are bound to, owned by later subsystems; least bodies until those land.
+    // Goals and extras (goals/CornerButtonStandIns.cpp).
+    virtual void onScreenCaptureClick(engine::Ref* sender);
+    virtual void onScreenCaptureAllClick(engine::Ref* sender);
+    virtual void onDailyQuestClick(engine::Ref* sender);
+    virtual void onSettingClick(engine::Ref* sender);
+    virtual void onAchievementServiceClick(engine::Ref* sender);
+    virtual void onRecordClick(engine::Ref* sender);
+    virtual void onShopItemClick(engine::Ref* sender);         // tag = shop row
+    virtual void onAchievementItemClick(engine::Ref* sender);  // tag = list position
+    // A hidden "notice_point_2.png" named "redBean" on the node, at the point; (0, 0) puts it half a dot left
+    // of the node's left edge at half its height (goals/RedBean.cpp).
+    void addRedBean(engine::Node* node, const engine::Vec2& point);
+    // The achievement code at a list position 0..25, -1 elsewhere (goals/AchievementList.cpp).
+    static int getAchievementIndex(int position);
+    static constexpr int ACHIEVEMENT_TREE_BONUS_FIRST = 130;  // 130 to 132 reward a tree bonus level
+    static bool isTreeBonusAchievement(int code);
+    // Menu (scene/MenuStandIns.cpp).
+    virtual void OnAppearClick(engine::Ref* sender);
+    virtual void OnHideClick(engine::Ref* sender);
+    virtual void onMainMenuClick(engine::Ref* sender);  // tag = tab
+    // Economy (economy/ButtonStandIns.cpp).
+    virtual void onUpgrade10Click(engine::Ref* sender);
+    virtual void onUpgrade100Click(engine::Ref* sender);
+    virtual void onAutoTapSkillClick(engine::Ref* sender);
+    virtual void onBigTapSkillClick(engine::Ref* sender);
+    virtual void onBuffSkillClick(engine::Ref* sender);
+    virtual void onResetClick(engine::Ref* sender);
+    virtual void onUpgradeMainTreeClick(engine::Ref* sender);
+    virtual void onBonusMainTreeClick(engine::Ref* sender);
+    virtual void onUpgradeDecoClick(engine::Ref* sender);  // the "mainTree" row, tag 10000
+    virtual void onUpgradeSanhoClick(engine::Ref* sender);  // tag = plant
+    virtual void onBonusSanhoClick(engine::Ref* sender);    // tag = plant
+    // Animals and relics (animals/ButtonStandIns.cpp).
+    virtual void onRelicSlotClick(engine::Ref* sender);  // tag = slot
+    virtual void onGochaRelicClick(engine::Ref* sender);
+    virtual void onRelicManageClick(engine::Ref* sender);
+    virtual void onManageCharacterClick(engine::Ref* sender);
+    virtual void onPickNormalAnimalClick(engine::Ref* sender);
+    virtual void onPickRareAnimalClick(engine::Ref* sender);
+    virtual void onAnimalDetailClick(engine::Ref* sender);  // tag = species
+    virtual void updateMap();  // the map page has nothing to refresh
     // -- end main layout and buttons --
 
     // -- list pages --  (scene/ListPages.cpp)
+    // The lower half of the main screen: seven pages of rows 104 high, 6 apart, at x 12.
+    void buildPlantPage();       // row templates, geometry, the "mainTree" row
+    void buildAnimalPage();
+    void buildPlantRows();       // then updateTotalSanhoEffect
+    void buildListPanel();
+    void buildCollectionPage();  // icons of species never obtained in grey
+    void buildRelicPage();       // then resetRelic
+    void buildMapPage();         // "coming soon"; then updateMap
+    void buildShopPage();        // the last copies of the plant row template, which is then let go
+    void buildAchievementPage(); // then the generic row template is kept detached
+    void disablePageScrollBars();
+
+    // The row pitch: height and gap.
+    int listRowPitch() const { return listItemHeight + listItemSpacing; }
+    static constexpr int PLANT_COUNT = 14;
+    static constexpr float LIST_ROW_X = 12;
+    static constexpr float PAGE_WIDTH = 750;
+    static constexpr int TREE_ROW_TAG = 10000;
+    static constexpr int COLLECTION_COLUMNS = 5;
+    static constexpr float COLLECTION_PITCH = 140;
+    static constexpr int ACHIEVEMENT_COLUMNS = 4;
+    static constexpr float ACHIEVEMENT_CELL_HEIGHT = 232;
+    static constexpr float ACHIEVEMENT_TOP_BAND = 200;
+
+    engine::ui::ScrollView* plantListView = nullptr;   // "svSkill"
+    engine::ui::ScrollView* animalListView = nullptr;  // "svCharacter"
+    engine::ui::ScrollView* collectionView = nullptr;  // "svCollection"
+    engine::ui::ScrollView* relicListView = nullptr;   // "svRelic"
+    engine::ui::ScrollView* mapView = nullptr;         // "svMap"
+    engine::ui::ScrollView* shopView = nullptr;        // "svShop"
+    engine::ui::ScrollView* achievementView = nullptr; // "itemAchievement" > "svAchievement"
+    engine::Node* achievementItem = nullptr;
+    engine::Node* mapItem = nullptr;  // hidden
+    engine::Node* uiBgPanel = nullptr;  // "pnlUIBG"
+    // The generic row ("item0" with copies of the plant row's checks, conditions and lock). Held for the
+    // scene's life: the relic page copies it after it leaves the plant page.
+    engine::RefPtr<engine::ui::Widget> listItemTemplate;
+    // The plant row ("sanhoItem"), held from the plant page until the shop rows are copied from it.
+    engine::RefPtr<engine::ui::Widget> plantRowTemplate;
+    int listItemSpacing = 6;
+    int listItemHeight = 104;
+    int achievementCount = 26;
+    int shopItemCount = 5;
+    int visibleTab = 0;   // the page shown: 0 plants .. 6 achievements
+    int selectedTab = 0;  // the tab last chosen
     // -- end list pages --
 
     // -- field, sky and markers --  (scene/FieldBuild.cpp)
+    // Start-up builders, in the order init calls them. Everything they make lives as long as the scene.
+    void buildFieldView();           // "svField" moved onto the layer, with its ground sheet
+    void buildSpriteBatches();       // the six batches of the sky and the field
+    void buildSky();                 // sky sheet, sun-and-moon wheel, sun rays, star dots
+    void buildGround();              // the ground strip; the field's touches go to onFieldTouch
+    void buildTreeOfLife();          // the tree and its four leaves
+    void buildMountainsAndRocks();   // four mountains behind, three rocks in front
+    void buildColourTestPanel();     // the hidden "testNode" panel and the three tint overlays
+    void buildEdgeMarkers();         // four hidden markers for bubbles off the screen's edges
+
+    // Presses and releases on the field (economy/FieldTapStandIns.cpp until the tap lands); virtual so that
+    // tests can watch them.
+    virtual void onFieldTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+
+    static constexpr int SPRITE_BATCH_CAPACITY = 29;
+    static constexpr int SUN_RAY_COUNT = 20;
+    static constexpr int SKY_STAR_COUNT = 100;
+    static constexpr int TREE_LEAF_COUNT = 4;
+    static constexpr float FIELD_WIDTH = 2668;  // twice the design width; the tree stands in the middle
+
+    engine::Vec2 fieldTouchStart;  // the inner container's position at the last press
+    engine::SpriteBatchNode* skyBatch = nullptr;
+    engine::SpriteBatchNode* groundBatch = nullptr;
+    engine::SpriteBatchNode* starBatch = nullptr;
+    engine::SpriteBatchNode* baobabBatch = nullptr;
+    engine::SpriteBatchNode* mainTreeBatch = nullptr;
+    engine::SpriteBatchNode* frontRockBatch = nullptr;
+    engine::Sprite* skySprite = nullptr;
+    engine::Sprite* sunMoonWheel = nullptr;  // the sun, with the moon as its child
+    engine::RefVector<engine::Sprite> sunRays;
+    engine::RefVector<engine::Sprite> skyStars;
+    int skyHourOverride = -1;  // 0 or more: the hour the sky shows instead of the clock's
+    engine::Sprite* treeBack = nullptr;
+    engine::Sprite* treeFront = nullptr;
+    engine::Sprite* treeFoot = nullptr;
+    engine::RefVector<engine::Node> treeLeaves;
+    engine::RefVector<engine::Sprite> fallingLeaves;
+    engine::RefVector<engine::Sprite> treeHills;
+    engine::RefVector<engine::Sprite> treeDeco0, treeDeco1, treeDeco2, treeDeco3, treeDeco4;
+    engine::RefVector<engine::Sprite> sanhoSwaySprites;
+    engine::RefVector<engine::Sprite> sanhoSquashSprites;
+    int lastDecoShownCount = -1;
+    engine::RefVector<engine::Sprite> meerkatSprites, lionSprites, duckSprites;
+    engine::RefVector<engine::Sprite> star0Sprites, star1Sprites, star2Sprites;
+    engine::RefVector<engine::Sprite> baobabSprites, monkeySprites;
+    engine::RefVector<engine::Sprite> grassSprites;
+    engine::Sprite* redTintSprite = nullptr;
+    engine::Sprite* greenTintSprite = nullptr;
+    engine::Sprite* blueTintSprite = nullptr;
+    engine::ui::Slider* sliderR = nullptr;
+    engine::ui::Slider* sliderG = nullptr;
+    engine::ui::Slider* sliderB = nullptr;
+    engine::ui::Slider* sliderR0 = nullptr;
+    engine::ui::Slider* sliderG0 = nullptr;
+    engine::ui::Slider* sliderB0 = nullptr;
+    engine::ui::Text* lblR = nullptr;
+    engine::ui::Text* lblG = nullptr;
+    engine::ui::Text* lblB = nullptr;
+    engine::ui::Text* lblR0 = nullptr;
+    engine::ui::Text* lblG0 = nullptr;
+    engine::ui::Text* lblB0 = nullptr;
+    engine::Node* selectedNode = nullptr;  // target of the developer placing tool
+    int selectedStarLevel = 0;
+    int selectedHillIndex = 0;
+    // Markers for a bubble off screen: 0 and 1 a life leaf left and right, 2 and 3 a relic left and right.
+    engine::Sprite* edgeBubble0 = nullptr;
+    engine::Sprite* edgeBubble1 = nullptr;
+    engine::Sprite* edgeBubble2 = nullptr;
+    engine::Sprite* edgeBubble3 = nullptr;
     // -- end field, sky and markers --
 
     // -- popups and floating labels --  (scene/Popups.cpp, scene/FloatingLabels.cpp, scene/Messages.cpp,

@@ -22,6 +22,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TimelineAction.h"
+#include "scene/HelloWorldScene.h"
 #include "tests/platform/EngineFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -169,11 +170,6 @@ const Expected kExpected[] = {
     {"HorizontalLayer.csb", "svSkill/item0/btnUpgrade/lblDescription", Kind::Text},
     {"HorizontalLayer.csb", "svSkill/item0/btnUpgrade/sptIcon", Kind::ImageView},
     {"HorizontalLayer.csb", "svSkill/item0/btnUpgrade/lblPrice", Kind::Text},
-    {"HorizontalLayer.csb", "svSkill/item0/sptLock", Kind::ImageView},
-    {"HorizontalLayer.csb", "svSkill/item0/sptCheck0", Kind::ImageView},
-    {"HorizontalLayer.csb", "svSkill/item0/sptCheck1", Kind::ImageView},
-    {"HorizontalLayer.csb", "svSkill/item0/lblCondition0", Kind::Text},
-    {"HorizontalLayer.csb", "svSkill/item0/lblCondition1", Kind::Text},
     {"HorizontalLayer.csb", "svCharacter", Kind::ScrollView},
     {"HorizontalLayer.csb", "svCollection", Kind::ScrollView},
     {"HorizontalLayer.csb", "svRelic", Kind::ScrollView},
@@ -649,9 +645,14 @@ TEST_F(LayoutAssetsTest, MainScreenHasTheGeometryTheCodeAssumes) {
     Node* root = main.get();
     auto at = [root](const char* path) { return ui::findByPath(root, path); };
 
-    // Fold buttons: the folded one shows at start.
+    // Fold buttons: the folded one shows at start; the scene shifts both by 750, to the landscape layout's x.
     EXPECT_TRUE(at("btnHidden")->isVisible());
     EXPECT_FALSE(at("btnAppear")->isVisible());
+    for (const char* fold : {"btnHidden", "btnAppear"})
+        EXPECT_FLOAT_EQ(at(fold)->getPositionX() + HelloWorldScene::FOLD_BUTTON_SHIFT, 1134) << fold;
+    // The generic row gets its checks, conditions and lock from the plant row at start-up, so it has none.
+    for (const char* name : {"sptLock", "sptCheck0", "sptCheck1", "lblCondition0", "lblCondition1"})
+        EXPECT_FALSE(at("svSkill/item0")->getChildByName(name)) << name;
     // Seven tabs 108 wide; the last centre is at 696 of the 750-wide column.
     const float column = at("mainMenu0")->getPositionX() - 54;
     for (int i = 0; i < 7; ++i) {
@@ -682,7 +683,13 @@ TEST_F(LayoutAssetsTest, MainScreenHasTheGeometryTheCodeAssumes) {
     EXPECT_EQ(field->getAnchorPoint(), Vec2(0.5f, 0));
     EXPECT_EQ(field->getDirection(), ui::ScrollView::Direction::HORIZONTAL);
     EXPECT_FLOAT_EQ(field->getInnerContainerSize().width, 2668);
+    // The code builds the field from sprites, with the sky behind it: the view itself paints nothing.
+    EXPECT_EQ(field->getBackGroundColorType(), ui::Layout::BackGroundColorType::NONE);
+    EXPECT_EQ(field->getInnerContainer()->getChildrenCount(), 0u);
     EXPECT_FALSE(at("testNode")->isVisible());
+    // Nobody moves the hidden colour sliders and the field's tint overlays follow them, so they rest at 0.
+    for (const char* slider : {"testNode/sliderR", "testNode/sliderG", "testNode/sliderB"})
+        EXPECT_EQ(ui::findByPath<ui::Slider>(root, slider)->getPercent(), 0) << slider;
     EXPECT_EQ(at("btnSkill0/lblTime")->getLocalZOrder(), 101);
 }
 

@@ -30,8 +30,14 @@ public:
     void onTouchesEnded(const std::vector<engine::Touch*>& touches, engine::Event*) override {
         calls.push_back("touches ended " + std::to_string(touches.size()));
     }
+    void onFieldTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type) override {
+        static const char* const kTypes[] = {"began", "moved", "ended", "canceled"};
+        calls.push_back(std::string("field ") + kTypes[static_cast<int>(type)]);
+        fieldTouchSender = sender;
+    }
     std::vector<std::string> calls;
     engine::Node* sparkleTarget = nullptr;
+    engine::Ref* fieldTouchSender = nullptr;
 };
 
 // A running main scene over a fresh store in a temp folder, with the game's assets as resource root, a
