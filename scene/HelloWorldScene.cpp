@@ -25,10 +25,6 @@ engine::Scene* HelloWorldScene::createScene() {
 }
 
 HelloWorldScene::~HelloWorldScene() {
-    if (keyboardListener) {
-        engine::Director::getInstance()->getEventDispatcher()->removeEventListener(keyboardListener);
-        keyboardListener->release();
-    }
     if (signaturePoints) signaturePoints->release();
     for (BigNum* number : {theLife, lifePerSecond, tapReward, absentReward, treeUpgradePrice, nextAnimalPrice}) {
         delete number;
@@ -114,8 +110,6 @@ bool HelloWorldScene::init() {
     if (autoTapTimeLeft > 0) showAurora();
 
     keyboardListener = engine::EventListenerKeyboard::create();
-    // Held by the scene too: the scene's cleanup drops the dispatcher's hold before the destructor runs.
-    keyboardListener->retain();
     keyboardListener->onKeyReleased = [this](engine::EventKeyboard::KeyCode key, engine::Event* event) {
         onKeyReleased(key, event);
     };

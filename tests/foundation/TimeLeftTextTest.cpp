@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "foundation/GameManager.h"
-#include "platform/base/Ref.h"
 #include "platform/scene/Label.h"
 #include "platform/ui/Text.h"
+#include "tests/platform/EngineFixture.h"
 
 TEST(TimeLeftText, BothFormsOverTheRanges) {
     const struct {
@@ -35,14 +35,16 @@ TEST(TimeLeftText, BothFormsOverTheRanges) {
     }
 }
 
-TEST(TimeLeftText, SetTimeLeftWritesTheTextEveryCall) {
-    engine::RefPtr<engine::Label> label(engine::Label::create());
-    engine::RefPtr<engine::ui::Text> text(engine::ui::Text::create());
-    GameManager::setTimeLeft(label.get(), 3661);
-    GameManager::setTimeLeft(text.get(), 2 * 86400);
+class TimeLeftSetters : public engine::testing::EngineTest {};
+
+TEST_F(TimeLeftSetters, WriteTheTextEveryCall) {
+    engine::Label* label = engine::Label::create();
+    engine::ui::Text* text = engine::ui::Text::create();
+    GameManager::setTimeLeft(label, 3661);
+    GameManager::setTimeLeft(text, 2 * 86400);
     EXPECT_EQ(label->getString(), "01:01:01");
     EXPECT_EQ(text->getString(), "2D");
     label->setString("changed");
-    GameManager::setTimeLeft(label.get(), 3661);
+    GameManager::setTimeLeft(label, 3661);
     EXPECT_EQ(label->getString(), "01:01:01");
 }

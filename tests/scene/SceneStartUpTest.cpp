@@ -142,9 +142,16 @@ TEST_F(SceneStartUpTest, FieldAnimalsComeBackInIdOrder) {
 
 TEST_F(SceneStartUpTest, ACorruptIdCountDoesNotHangTheStartUp) {
     returningPlayer();
+    // Every id up to the cap was put away but two; past the cap nothing is read.
+    for (int id = 0; id < HelloWorldScene::MAX_RESTORED_ANIMAL_IDS; ++id) {
+        store().setIntegerForKey("KEY_AREA_FOR_ID_" + std::to_string(id), -1);
+    }
+    store().setIntegerForKey("KEY_AREA_FOR_ID_3", 0);
+    store().setIntegerForKey("KEY_AREA_FOR_ID_" + std::to_string(HelloWorldScene::MAX_RESTORED_ANIMAL_IDS - 1), 0);
     store().setIntegerForKey("KEY_NEXT_ID", 2'000'000'000);
     buildScene();
     EXPECT_TRUE(world->initDone);
+    EXPECT_EQ(world->fieldAnimals.size(), 2u);
     EXPECT_TRUE(logged("only the first"));
 }
 

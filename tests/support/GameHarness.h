@@ -8,83 +8,37 @@
 #include <string>
 #include <string_view>
 
-#include "app/GameResources.h"
 #include "foundation/GameManager.h"
-#include "platform/base/Ref.h"
-#include "platform/bridge/JavaBridge.h"
-#include "platform/bridge/PluginSdk.h"
-#include "platform/bridge/Settings.h"
-#include "platform/media/AudioEngine.h"
-#include "platform/media/RecordingAudioBackend.h"
-#include "platform/media/SpriteFrameCache.h"
-#include "platform/media/TextureCache.h"
-#include "platform/runtime/Clock.h"
 #include "platform/runtime/Director.h"
 #include "platform/runtime/EventDispatcher.h"
-#include "platform/runtime/View.h"
-#include "platform/scene/Scene.h"
-#include "platform/store/FileUtils.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/FindByPath.h"
 #include "platform/ui/Widget.h"
 #include "scene/HelloWorldScene.h"
+#include "tests/support/HeadlessGame.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 namespace testsupport {
 
-// The game's main scene built headless from the shipped assets over a fresh store in a temp folder, with the
-// clock set and rand seeded. A test prepares the store (and the clock), calls buildScene, then steps frames,
-// taps widgets by their path of names and reads nodes, labels and the store.
+// The game's main scene built headless (HeadlessGame) over a fresh store in a temp folder. A test prepares
+// the store (and the clock), calls buildScene, then steps frames, taps widgets by their path of names and
+// reads nodes, labels and the store.
 class GameTest : public ::testing::Test {
 protected:
-    static constexpr float kFrame = 1.0f / 60;
-    static constexpr std::int64_t kStartTime = 1'800'000'000;  // a Friday, 8:00 in the morning UTC
-    static constexpr float kWidth = 1334, kHeight = 750;
+    static constexpr float kFrame = HeadlessGame::kFrame;
+    static constexpr std::int64_t kStartTime = HeadlessGame::kStartTime;
+    static constexpr float kWidth = HeadlessGame::kWidth, kHeight = HeadlessGame::kHeight;
 
     void SetUp() override {
-        engine::Director::destroyInstance();
-        engine::Clock::set(static_cast<double>(kStartTime));
-        engine::Clock::setUtcOffset(0);
-        std::srand(1);
-        engine::FileUtils::resetInstance();
-        engine::FileUtils& files = engine::FileUtils::getInstance();
-        files.setResourceRoot(std::string(MQ_BINARY_DIR) + "/assets");
-        files.setWritablePath(dir.file("writable/"));
-        addGameSearchPaths();
-        engine::KeyValueStore::setInstance(engine::KeyValueStore::open(dir.file("store.sqlite")));
-        engine::Settings::shared().clear();
-        engine::JavaBridge::reset();
-        auto backend = std::make_unique<engine::RecordingAudioBackend>();
-        audio = backend.get();
-        engine::AudioEngine::setInstance(std::make_unique<engine::AudioEngine>(std::move(backend)));
-        sdk = std::make_unique<engine::PluginSdk>(dir.file("writable/"));
-        engine::PluginSdk::install(sdk.get());
-        GameManager::loadCSVFile();
-        manager()->isPortrait = false;
-        manager()->introActive = false;
-        manager()->logoActive = false;
-
-        director = engine::Director::getInstance();
-        engine::View* view = engine::View::createWithRect("harness", engine::Rect(0, 0, kWidth, kHeight));
-        view->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::FIXED_HEIGHT);
-        director->setView(view);
+        game = std::make_unique<HeadlessGame>(dir.path());
+        sdk = game->sdk.get();
+        audio = game->audio;
+        director = game->director;
     }
-
     void TearDown() override {
-        manager()->setWorld(nullptr);
-        engine::Director::destroyInstance();
-        engine::PluginSdk::install(nullptr);
-        sdk.reset();
-        engine::JavaBridge::reset();
-        engine::AudioEngine::setInstance(nullptr);
-        engine::SpriteFrameCache::destroyInstance();
-        engine::TextureCache::destroyInstance();
-        engine::KeyValueStore::closeInstance();
-        engine::FileUtils::resetInstance();
-        engine::Settings::shared().clear();
-        engine::Clock::useSystemClock();
-        engine::Clock::useSystemTimeZone();
+        world = nullptr;
+        game.reset();
     }
 
     // A new install: everything torn down, the data folder emptied, everything set up again.
@@ -96,21 +50,11 @@ protected:
 
     // Launch as the application does, then the main scene becomes the running scene and draws its first frame.
     void buildScene() {
-        manager()->initGameManager();
-        loadSharedSpriteFrameLists();
-        engine::Scene* scene = HelloWorldScene::createScene();
-        world = dynamic_cast<HelloWorldScene*>(scene->getChildByName("world"));
+        world = game->buildScene();
         ASSERT_NE(world, nullptr);
-        director->runWithScene(scene);
-        step();
     }
 
-    void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            engine::Clock::advance(kFrame);
-            director->step(kFrame);
-        }
-    }
+    void step(int frames = 1) { game->step(frames); }
     void stepSeconds(float seconds) { step(static_cast<int>(seconds * 60 + 0.5f)); }
 
     // The node at a path of names from the running scene ("world/..."), as findByPath reads it.
@@ -148,7 +92,8 @@ protected:
 
     TempDir dir;
     LogCapture log;
-    std::unique_ptr<engine::PluginSdk> sdk;
+    std::unique_ptr<HeadlessGame> game;
+    engine::PluginSdk* sdk = nullptr;
     engine::RecordingAudioBackend* audio = nullptr;  // what the game played
     engine::Director* director = nullptr;
     HelloWorldScene* world = nullptr;  // the running scene keeps it

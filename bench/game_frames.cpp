@@ -1,0 +1,64 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/render/Renderer.h"
+#include "platform/store/KeyValueStore.h"
+#include "tests/support/HeadlessGame.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+constexpr int kAnimals = 105;  // the possession limit with every plant unlocked
+
+// A returning player's store with a full field of animals of many species.
+void prepareFullField() {
+    engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
+    store.setBoolForKey("prologueDone", true);
+    store.setBoolForKey("tutorial_done", true);
+    for (int id = 0; id < kAnimals; ++id) {
+        store.setIntegerForKey("KEY_INDEX_FOR_ID_" + std::to_string(id), id % 40);
+        store.setIntegerForKey("KEY_AREA_FOR_ID_" + std::to_string(id), 0);
+    }
+    store.setIntegerForKey("KEY_NEXT_ID", kAnimals);
+}
+
+// Simulated frames without drawing: what the headless host runs as fast as it can.
+void BM_SimulatedFrameWith105Animals(benchmark::State& state) {
+    testsupport::TempDir dir;
+    testsupport::HeadlessGame game(dir.path());
+    prepareFullField();
+    if (!game.buildScene()) {
+        state.SkipWithError("the main scene could not be built");
+        return;
+    }
+    game.step(60);  // past the first frame's one-off work
+    for (auto _ : state) game.step();
+    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SimulatedFrameWith105Animals)->Unit(benchmark::kMicrosecond);
+
+// The same frame drawn into an offscreen 1334 x 750 surface.
+void BM_RenderedFrameWith105Animals(benchmark::State& state) {
+    testsupport::TempDir dir;
+    testsupport::HeadlessGame game(dir.path());
+    prepareFullField();
+    if (!game.buildScene()) {
+        state.SkipWithError("the main scene could not be built");
+        return;
+    }
+    std::unique_ptr<engine::Renderer> renderer = engine::Renderer::createOffscreen(1334, 750);
+    if (!renderer) {
+        state.SkipWithError("no offscreen renderer");
+        return;
+    }
+    engine::Renderer* drawing = renderer.get();
+    game.director->setRenderer([drawing](engine::Scene* scene) { drawing->renderScene(scene); });
+    game.step(60);
+    for (auto _ : state) game.step();
+    game.director->setRenderer(nullptr);
+}
+BENCHMARK(BM_RenderedFrameWith105Animals)->Unit(benchmark::kMillisecond);
+
+}  // namespace
