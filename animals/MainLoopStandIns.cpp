@@ -1,6 +1,5 @@
 #include "scene/HelloWorldScene.h"
 
-// The talk bubbles and the animal and relic pages' refreshes land with the animals and relics.
-void HelloWorldScene::updateTalkBox(float) {}
+// The animal and relic pages' refreshes land with the animal and relic screens.
 void HelloWorldScene::updateAnimalTapDescription() {}
 void HelloWorldScene::updateRelic() {}

@@ -3,9 +3,8 @@
 #include "platform/store/KeyValueStore.h"
 #include "scene/HelloWorldScene.h"
 
-// What the main loop asks of the economy: the sky, the tint test panel, the payouts, the plant rows and the
-// absence settlement land with the economy. Until then nothing is paid and nothing is redrawn.
-void HelloWorldScene::updateSky() {}
+// What the main loop asks of the economy: the tint test panel, the payouts, the plant rows and the absence
+// settlement land with the economy. Until then nothing is paid and nothing is redrawn.
 void HelloWorldScene::updateBackgroundColor() {}
 void HelloWorldScene::payPendingTap() {}
 void HelloWorldScene::payBigTap() {}

@@ -682,7 +682,6 @@ public:
     // The tutorial's step for this frame; true when the frame ends there (scene/TutorialStandIns.cpp).
     virtual bool updateTutorialStep(float dt);
     // Economy (economy/MainLoopStandIns.cpp).
-    virtual void updateSky();
     virtual void updateBackgroundColor();
     virtual void payPendingTap();
     virtual void payBigTap();
@@ -691,15 +690,17 @@ public:
     virtual void updateSanhoButtonsEnable();
     // The absence settlement; false when it ends the frame.
     virtual bool settleAbsentReward();
-    // Animals and the hunter (animals/AttackStandIns.cpp, animals/MainLoopStandIns.cpp).
+    // Animals and the hunter (animals/AttackStandIns.cpp, animals/TalkBoxStandIns.cpp).
     virtual void updateTalkBox(float dt);
-    virtual void updateAnimalTapDescription();
-    virtual void updateRelic();
     virtual bool doAttackIsSuccess(bool unattended);
     virtual void showAttackResult(bool success, bool unattended);
     virtual void showAttackReady();
     virtual void checkAbsentAttack();
-    // Goals and extras (goals/MainLoopStandIns.cpp).
+    // Refreshes the tab pages and the orientation layout call as well (economy/SkyStandIns.cpp,
+    // animals/MainLoopStandIns.cpp, goals/MainLoopStandIns.cpp).
+    virtual void updateSky();
+    virtual void updateAnimalTapDescription();
+    virtual void updateRelic();
     virtual void updateShopItems();
     virtual void updateAchievementItems();
     virtual void updateMainMenuRedBean();
