@@ -191,8 +191,10 @@ void HelloWorldScene::countPlayTime(float dt) {
     if (playTimeTimer <= PLAY_TIME_STEP) return;
     playTimeTimer -= PLAY_TIME_STEP;
     engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
-    store.setIntegerForKey("TOTAL_PLAY_TIME",
-                           store.getIntegerForKey("TOTAL_PLAY_TIME", 0) + static_cast<int>(PLAY_TIME_STEP));
+    // A stored total near the int limit stays there instead of wrapping round.
+    const std::int64_t total = static_cast<std::int64_t>(store.getIntegerForKey("TOTAL_PLAY_TIME", 0)) +
+                               static_cast<std::int64_t>(PLAY_TIME_STEP);
+    store.setIntegerForKey("TOTAL_PLAY_TIME", static_cast<int>(std::min<std::int64_t>(total, INT32_MAX)));
 }
 
 float HelloWorldScene::depthScale(float y) { return std::max(MIN_DEPTH_SCALE, 1 - (y / kDepthRange) * 0.5f); }

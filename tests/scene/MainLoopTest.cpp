@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,10 @@ TEST_F(MainLoopTest, PlayTimeCountsSevenEverySevenSecondsOnceWithTheRemainderCar
     world->gameUpdate(30);
     EXPECT_EQ(store().getIntegerForKey("TOTAL_PLAY_TIME", 0), 21);
     EXPECT_GE(watched->count("achievements"), 3);
+
+    store().setIntegerForKey("TOTAL_PLAY_TIME", INT32_MAX - 3);
+    world->gameUpdate(7.5f);
+    EXPECT_EQ(store().getIntegerForKey("TOTAL_PLAY_TIME", 0), INT32_MAX);
 }
 
 TEST_F(MainLoopTest, AnEndingTutorialStepEndsTheFrame) {
