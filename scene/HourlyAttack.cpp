@@ -14,20 +14,20 @@ constexpr std::int64_t kWarningFrom = 1800;  // the icon shows from second 1801 
 constexpr float kPulseStep = 0.15f;
 constexpr float kPulseRate = 2.0f;
 
+int hourOf(std::int64_t seconds) { return static_cast<int>(seconds / kHour); }
+
 engine::ActionInterval* pulseTo(float scale) {
     return engine::EaseInOut::create(engine::ScaleTo::create(kPulseStep, scale), kPulseRate);
 }
 
 }  // namespace
 
-int HelloWorldScene::currentHour() {
-    return static_cast<int>(static_cast<std::int64_t>(TimeManager::getInstance()->getCurrentTime()) / kHour);
-}
+int HelloWorldScene::currentHour() { return hourOf(TimeManager::getInstance()->getCurrentTime()); }
 
 void HelloWorldScene::checkHourlyAttack() {
     engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
     const std::int64_t now = TimeManager::getInstance()->getCurrentTime();
-    const int hour = static_cast<int>(now / kHour);
+    const int hour = hourOf(now);
     int last = store.getIntegerForKey("KEY_LAST_ATTACK_CHECK_TIME", -1);
 
     // A popup in the second slot alone (the defence popup) does not hold the attack back.
