@@ -676,7 +676,6 @@ public:
     static constexpr float PROLOGUE_COVER_TIME = 4.0f;
     static constexpr float PROLOGUE_FADE_TIME = 0.5f;
     static constexpr float PROLOGUE_PAUSE = 2.0f;
-    static constexpr float MENU_FOLD_DROP = 420;
 
     // Owned by later subsystems; least bodies until they land, virtual so that tests can watch the calls.
     // The tutorial's step for this frame; true when the frame ends there (scene/TutorialStandIns.cpp).

@@ -21,6 +21,7 @@ namespace {
 
 constexpr float kCoverDrop = -600;
 constexpr float kMenuColumnWidth = 750;
+constexpr float kMenuFoldDrop = 420;
 constexpr float kFoldButtonXPortrait = 250;
 constexpr float kSignatureWidth = 10;
 constexpr size_t kSignatureCapacity = 100;
@@ -138,7 +139,7 @@ void HelloWorldScene::startGame() {
         GameManager::arrange(visibleSize.width - kMenuColumnWidth, longSide, tabs);
     }
     // The menu is folded exactly while the unfold button shows.
-    const float uiY = unfold->isVisible() ? -MENU_FOLD_DROP : 0;
+    const float uiY = unfold->isVisible() ? -kMenuFoldDrop : 0;
     mainLayout->setPosition(engine::Vec2(0, uiY));
 }
 

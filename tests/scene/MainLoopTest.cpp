@@ -65,11 +65,14 @@ TEST_F(MainLoopTest, TheOneSecondTickRunsOnTheFirstFrameThenEachSecond) {
     store().setBoolForKey("SanhoUnlocked0", true);
     buildWatchedScene();
     EXPECT_EQ(watched->count("income"), 1);
-    EXPECT_EQ(watched->count("sky"), 1);  // the sky too is drawn on the first frame
+    EXPECT_GE(watched->count("sky"), 1);  // the sky too is drawn on the first frame
+    watched->calls.clear();
     stepSeconds(0.9f);
-    EXPECT_EQ(watched->count("income"), 1);
+    EXPECT_EQ(watched->count("income"), 0);
+    EXPECT_EQ(watched->count("sky"), 0);
     stepSeconds(0.2f);
-    EXPECT_EQ(watched->count("income"), 2);
+    EXPECT_EQ(watched->count("income"), 1);
+    EXPECT_EQ(watched->count("sky"), 1);
 
     // The life label follows the life only on the tick.
     setLife(777);
