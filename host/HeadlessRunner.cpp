@@ -7,7 +7,7 @@ namespace host {
 
 HeadlessRunner::HeadlessRunner(Host& host, int width, int height)
     : host_(host), renderer_(engine::Renderer::createOffscreen(width, height)) {
-    if (renderer_) renderer_->attachToDirector();
+    if (renderer_) renderer_->attachToDirector(engine::Renderer::Draw::ForCaptures);
 }
 
 HeadlessRunner::~HeadlessRunner() = default;

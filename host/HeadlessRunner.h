@@ -11,8 +11,8 @@ namespace host {
 
 class Host;
 
-// No window: each frame is exactly 1/60 s of game time, run as soon as the last one ends, and drawn into an
-// offscreen picture of the screen's size (for screenshots).
+// No window: each frame is exactly 1/60 s of game time, run as soon as the last one ends. A frame a screenshot
+// waits for is drawn into an offscreen picture of the screen's size; the others are not drawn at all.
 class HeadlessRunner : public FrameDriver {
 public:
     // Attaches the offscreen renderer to the director; without one (logged) the frames run undrawn.

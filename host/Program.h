@@ -13,7 +13,7 @@ struct Options;
 
 // The whole program after main: parses `args` (without the program's name), then runs `app` headless or in a
 // window until the run ends, and answers the exit code (ExitCodes.h). The store dump goes to `out`, messages to
-// `err`. The application is whatever the program plays: the demonstration now, the game later.
+// `err`. The application is whatever the program plays: the game (GameApp), or a test's own.
 int runCommandLine(const std::vector<std::string>& args, engine::Application& app, std::ostream& out,
                    std::ostream& err);
 

@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "host/DemoApp.h"
+#include "app/GameApp.h"
 #include "host/Program.h"
 
 int main(int argc, char** argv) {
-    host::DemoApp app;
+    GameApp app;
     return host::runCommandLine(std::vector<std::string>(argv + 1, argv + argc), app, std::cout, std::cerr);
 }

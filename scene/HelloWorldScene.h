@@ -569,6 +569,13 @@ public:
     engine::Sprite* edgeBubble3 = nullptr;
     // -- end field, sky and markers --
 
+    // -- absent reward --  (economy/AbsentRewardStandIns.cpp)
+    // The time of leaving: "KEY_LAST_PAUSED_TIME" := now (game clock), which the next settlement measures from.
+    void setAbsentRewardTime();
+    // Back from the background: the main loop settles the absence on its next free frame.
+    void giveBackgroundReward();
+    // -- end absent reward --
+
     // -- popups and floating labels --  (scene/Popups.cpp, scene/FloatingLabels.cpp, scene/Messages.cpp,
     // scene/FieldZoom.cpp)
     // Two popup slots; the second is the top one when set. A slot holds a child of the scene at z 10, or null.

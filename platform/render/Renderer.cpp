@@ -139,8 +139,10 @@ bool Renderer::saveKeptFrame(const std::string& fullPath, const CaptureCallback&
     return true;
 }
 
-void Renderer::attachToDirector() {
-    Director::getInstance()->setRenderer([this](Scene* scene) { renderScene(scene); });
+void Renderer::attachToDirector(Draw when) {
+    Director::getInstance()->setRenderer([this, when](Scene* scene) {
+        if (when == Draw::EveryFrame || Director::getInstance()->hasPostRenderTasks()) renderScene(scene);
+    });
     installRenderTexturePainter();
     attached = this;
 }

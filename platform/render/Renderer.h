@@ -55,8 +55,10 @@ public:
     size_t getCapturesInFlight() const { return captures_.size(); }
 
     // Makes this the director's renderer, the one screen capture reads, and render textures draw for real
-    // (see RenderTexturePainter.h). The destructor detaches it.
-    void attachToDirector();
+    // (see RenderTexturePainter.h). The destructor detaches it. Without a screen to show (headless), frames need
+    // drawing only when a capture will read them: `Draw::ForCaptures` skips the others.
+    enum class Draw { EveryFrame, ForCaptures };
+    void attachToDirector(Draw when = Draw::EveryFrame);
     void detachFromDirector();
     static Renderer* getAttached();
 

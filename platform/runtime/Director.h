@@ -64,6 +64,7 @@ public:
     void setRenderer(std::function<void(Scene*)> renderer) { renderer_ = std::move(renderer); }
     // Runs once, after the next frame has been drawn.
     void addPostRenderTask(std::function<void()> task) { postRenderTasks_.push_back(std::move(task)); }
+    bool hasPostRenderTasks() const { return !postRenderTasks_.empty(); }
     // Runs at the end of every frame (before the pool drains).
     void addFrameEndHandler(std::function<void()> handler) { frameEndHandlers_.push_back(std::move(handler)); }
 

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "host/DemoApp.h"
-#include "host/DemoScene.h"
 #include "host/Host.h"
 #include "platform/media/Image.h"
 #include "tests/host/HostTestSupport.h"
@@ -57,29 +55,32 @@ TEST_F(HeadlessRun, WithAScriptSecondsIsTheLengthOfTheWholeRun) {
     }
 }
 
-TEST_F(HeadlessRun, TheDemoSceneRunsAndItsStoreIsDumpedSortedAfterTheRun) {
-    host::DemoApp app;
+TEST_F(HeadlessRun, TheStoreIsDumpedSortedAfterTheRun) {
+    RecordingApp app;
+    app.onFrame = [] {
+        engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
+        store.setIntegerForKey("b_frames", store.getIntegerForKey("b_frames") + 1);
+        store.setStringForKey("a_line", "one\ntwo");
+    };
     const auto result = runHeadless(app, {"--seconds", "2", "--dump-store"});
     EXPECT_EQ(result.code, 0) << result.err;
-    EXPECT_EQ(result.out, "demo_launches=1\ndemo_paused_at=" + std::to_string(kEpoch + 2) + "\n");
+    EXPECT_EQ(result.out, "KEY_LAST_PAUSED_TIME=" + std::to_string(kEpoch + 2) + "\na_line=one\\ntwo\nb_frames=121\n");
     // The quit path flushed and closed the store: the file holds it all.
-    EXPECT_EQ(storeFile()->getIntegerForKey(host::DemoApp::kLaunchesKey), 1);
-    EXPECT_TRUE(engine::FileUtils::getInstance().getSearchPaths() ==
-                (std::vector<std::string>{"res", "UI", "fonts", "spine", "batchs", "sound", "animation"}));
+    EXPECT_EQ(storeFile()->getIntegerForKey("b_frames"), 121);
 }
 
 TEST_F(HeadlessRun, AScriptTapsClicksAndDragsInDesignUnitsAndDumpsOnTheWay) {
-    host::DemoApp app;
-    // The tap area is 320×120 in the middle of the 1334×750 design.
+    RecordingApp app;
+    // The panel is 200 x 200 at (100, 100) of the 1334 x 750 design.
     const auto result = runHeadless(app, {"--script", writeScript("wait 0.5\n"
-                                                                 "click background/tapArea\n"
-                                                                 "tap 667 375\n"
+                                                                 "click panel\n"
+                                                                 "tap 200 200\n"
                                                                  "tap 10 10\n"
-                                                                 "drag 600 350 700 400 0.25\n"
-                                                                 "drag 600 350 1300 700 0.25\n"
+                                                                 "drag 150 150 250 250 0.25\n"
+                                                                 "drag 150 150 1300 700 0.25\n"
                                                                  "dump\n")});
     EXPECT_EQ(result.code, 0) << result.err;
-    EXPECT_EQ(result.out, "demo_launches=1\ndemo_taps=3\n");
+    EXPECT_EQ(result.out, "clicks=3\n");
 }
 
 TEST_F(HeadlessRun, ClickingWhatIsNotAClickableWidgetExitsWithThreeAfterTheQuitPath) {
@@ -129,12 +130,13 @@ TEST_F(HeadlessRun, ScriptedLifeCycleResizeAndClockJumps) {
 }
 
 TEST_F(HeadlessRun, TheBackKeyLetsTheGameEndTheRunThroughTheQuitPath) {
-    host::DemoApp app;
+    RecordingApp app;
     const auto result =
         runHeadless(app, {"--dump-store", "--script", writeScript("wait 1\nkey back\nclock +100\ndump\n")});
     EXPECT_EQ(result.code, 0) << result.err;
+    EXPECT_EQ(app.events, (std::vector<std::string>{"launch", "key 6", "background"}));
     // Nothing after the key ran: one dump (the run's), the clock not moved.
-    EXPECT_EQ(result.out, "demo_launches=1\ndemo_paused_at=" + std::to_string(kEpoch + 1) + "\n");
+    EXPECT_EQ(result.out, "KEY_LAST_PAUSED_TIME=" + std::to_string(kEpoch + 1) + "\n");
 }
 
 TEST_F(HeadlessRun, AGameThatEndsItselfStopsATimedRun) {
@@ -162,7 +164,7 @@ TEST_F(HeadlessRun, PortraitGivesTheLaunchATallScreenAndAFailedLaunchExitsWithOn
 }
 
 TEST_F(HeadlessRun, ScreenshotsAreDrawnOffscreenAndWrittenWhereTheScriptSays) {
-    host::DemoApp app;
+    RecordingApp app;
     testsupport::TempDir elsewhere;
     const auto result = runHeadless(app, {"--script", writeScript("wait 1\n"
                                                                  "screenshot shot.png\n"
@@ -176,8 +178,12 @@ TEST_F(HeadlessRun, ScreenshotsAreDrawnOffscreenAndWrittenWhereTheScriptSays) {
         ASSERT_TRUE(shot->initWithImageFullPath(path)) << path;
         EXPECT_EQ(shot->getWidth(), 1334);
         EXPECT_EQ(shot->getHeight(), 750);
-        EXPECT_TRUE(rendertest::near(rendertest::pixelAt(shot, 20, 20), {196, 164, 92, 255})) << "the background";
-        EXPECT_TRUE(rendertest::near(rendertest::pixelAt(shot, 667, 375), {64, 128, 72, 255})) << "the tap area";
+        const engine::Color4B background = RecordingApp::kBackground;
+        const engine::Color3B panel = RecordingApp::kPanel;
+        EXPECT_TRUE(rendertest::near(rendertest::pixelAt(shot, 20, 20), {background.r, background.g, background.b, 255}))
+            << "the background";
+        EXPECT_TRUE(rendertest::near(rendertest::pixelAt(shot, 200, 200), {panel.r, panel.g, panel.b, 255}))
+            << "the panel's centre";
     }
     engine::RefPtr<engine::Image> tall(engine::Image::create());
     ASSERT_TRUE(tall->initWithImageFullPath(dir.file("tall.png")));

@@ -10,7 +10,10 @@
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Director.h"
+#include "platform/runtime/EventDispatcher.h"
+#include "platform/runtime/EventListenerKeyboard.h"
 #include "platform/runtime/View.h"
+#include "platform/scene/Layer.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/FileUtils.h"
 #include "platform/store/KeyValueStore.h"
@@ -20,7 +23,8 @@
 
 namespace hosttest {
 
-// An application that writes down what the host does to it, and counts the frames its scene sees.
+// An application that writes down what the host does to it, and counts the frames its scene sees. Its scene is
+// a plain coloured screen with a few widgets, so the host's input, scripts and pictures can be checked exactly.
 class RecordingApp : public engine::Application {
 public:
     bool applicationDidFinishLaunching() override {
@@ -40,6 +44,7 @@ public:
             },
             "count");
         addWidgets(scene);
+        endOnBackKey(scene);
         director->runWithScene(scene);
         return true;
     }
@@ -59,15 +64,24 @@ public:
         events.push_back("size " + std::to_string(width) + "x" + std::to_string(height));
     }
 
-    // "panel" (clickable, counts its clicks) holding "off" (disabled); "untouchable" (not touch-enabled);
-    // "hidden" (invisible); "plain" (a node, not a widget).
+    static constexpr engine::Color4B kBackground{196, 164, 92, 255};
+    static constexpr engine::Color3B kPanel{64, 128, 72};
+
+    // Over a screen-sized background: "panel" (200 x 200 at (100, 100), clickable, counts its clicks in the store
+    // under "clicks") holding "off" (disabled); "untouchable" (not touch-enabled); "hidden" (invisible); "plain"
+    // (a node, not a widget).
     void addWidgets(engine::Scene* scene) {
+        scene->addChild(engine::LayerColor::create(kBackground, 1334, 1334));
         auto* panel = engine::ui::Layout::create();
         panel->setName("panel");
         panel->setContentSize(engine::Size(200, 200));
         panel->setPosition(100, 100);
+        panel->setBackGroundColorType(engine::ui::Layout::BackGroundColorType::SOLID);
+        panel->setBackGroundColor(kPanel);
         panel->setTouchEnabled(true);
-        panel->addClickEventListener([this](engine::Ref*) { ++clicks; });
+        panel->addClickEventListener([this](engine::Ref*) {
+            engine::KeyValueStore::getInstance().setIntegerForKey("clicks", ++clicks);
+        });
         scene->addChild(panel);
         auto* off = engine::ui::Layout::create();
         off->setName("off");
@@ -87,6 +101,16 @@ public:
         engine::Node* plain = engine::Node::create();
         plain->setName("plain");
         scene->addChild(plain);
+    }
+
+    // The back key ends the run, as a game's exit would.
+    void endOnBackKey(engine::Scene* scene) {
+        auto* listener = engine::EventListenerKeyboard::create();
+        listener->onKeyReleased = [this](engine::EventKeyboard::KeyCode code, engine::Event*) {
+            events.push_back("key " + std::to_string(static_cast<int>(code)));
+            if (code == engine::EventKeyboard::KeyCode::KEY_BACK) engine::Director::getInstance()->end();
+        };
+        engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, scene);
     }
 
     bool launches = true;

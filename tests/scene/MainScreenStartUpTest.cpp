@@ -101,19 +101,20 @@ TEST_F(MainScreenStartUpTest, PlantListAndCollectionGrid) {
 
 TEST_F(MainScreenStartUpTest, PopupsFillTheFirstThenTheSecondSlotAndCloseFromTheTop) {
     buildScene();
-    engine::Node* first = engine::ui::LayoutLoader::createNode("rewardPopup.csb");
-    engine::Node* second = engine::ui::LayoutLoader::createNode("relicGot.csb");
-    ASSERT_TRUE(world->openPopup(first, HelloWorldScene::PopupPlace::FirstFree));
-    ASSERT_TRUE(world->openPopup(second, HelloWorldScene::PopupPlace::FirstFree));
-    EXPECT_EQ(world->popupFirst, first);
-    EXPECT_EQ(world->popupSecond, second);
+    // Held here too, so that their parents can be read after they are closed.
+    engine::RefPtr<engine::Node> first(engine::ui::LayoutLoader::createNode("rewardPopup.csb"));
+    engine::RefPtr<engine::Node> second(engine::ui::LayoutLoader::createNode("relicGot.csb"));
+    ASSERT_TRUE(world->openPopup(first.get(), HelloWorldScene::PopupPlace::FirstFree));
+    ASSERT_TRUE(world->openPopup(second.get(), HelloWorldScene::PopupPlace::FirstFree));
+    EXPECT_EQ(world->popupFirst, first.get());
+    EXPECT_EQ(world->popupSecond, second.get());
     EXPECT_FALSE(world->setAsPopup(engine::Node::create()));  // both slots are taken
     stepSeconds(0.5f);  // popped in
 
     // A tap in a corner lands on the top popup's full-screen block, which closes it alone.
     tapAt(Vec2(10, 10));
     EXPECT_EQ(world->popupSecond, nullptr);
-    EXPECT_EQ(world->popupFirst, first);
+    EXPECT_EQ(world->popupFirst, first.get());
     EXPECT_EQ(second->getParent(), nullptr);
     tapAt(Vec2(10, 10));
     EXPECT_EQ(world->popupFirst, nullptr);
