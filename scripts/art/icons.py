@@ -415,11 +415,11 @@ def _bird(stem, looks):
     return p.outlined(2, INK)
 
 
-def _fallback(stem):
-    """A species the tables name but this script does not know yet: a plain face in a colour from its name."""
+def fallback_looks(stem):
+    """A species the tables name but this script does not know yet: plain, in a colour from its name."""
     h = zlib.crc32(stem.encode())
     colour = (80 + h % 150, 80 + (h >> 8) % 150, 80 + (h >> 16) % 150)
-    return _mammal(stem, (colour, shade(colour, 1.3), "round", None, "none", shade(colour, 0.6)))
+    return (colour, shade(colour, 1.3), "round", None, "none", shade(colour, 0.6))
 
 
 def animal_stems(table_path):
@@ -440,7 +440,7 @@ def animals(table_path):
         elif stem in MAMMALS:
             picture = _mammal(stem, MAMMALS[stem])
         else:
-            picture = _fallback(stem)
+            picture = _mammal(stem, fallback_looks(stem))
         out.append((f"res/ui-icons/icon_{stem}.png", picture))
     return out
 
