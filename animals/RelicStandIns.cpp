@@ -1,8 +1,6 @@
 #include "scene/HelloWorldScene.h"
 
-// Stand-ins for refreshes that other groups own (the economy's tree row, tap reward and life per second; the
-// relic tab's list). They go when those land.
-void HelloWorldScene::updateMainTreeItem() {}
-void HelloWorldScene::updateTapReward() {}
+// Stand-ins for refreshes that other groups own (the economy's life per second, the relic tab's list). They go
+// when those land.
 void HelloWorldScene::updateTotalSanhoEffect() {}
 void HelloWorldScene::resetRelic() {}

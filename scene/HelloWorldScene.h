@@ -6,6 +6,7 @@
 #include "animals/AnimalArea.h"
 #include "animals/Character.h"
 #include "animals/RelicEffectKind.h"
+#include "economy/TapRewardRules.h"
 #include "foundation/SoundEffects.h"
 #include "foundation/World.h"
 #include "platform/base/RefVector.h"
@@ -194,7 +195,8 @@ public:
     std::string getRelicEffect0(int relic) const;
     std::string getRelicEffect1(int relic) const;
 
-    // Refreshes owned by the economy and by the relic tab, called by the relic state above. Stand-in bodies in
+    // Refreshes owned by the economy and by the relic tab, called by the relic state above: the tree row and the
+    // life per tap in economy/TreeOfLife.cpp and economy/FieldTaps.cpp, stand-in bodies for the others in
     // animals/RelicStandIns.cpp until those land; virtual so that tests can watch the calls.
     virtual void updateMainTreeItem();
     virtual void updateTapReward();
@@ -354,6 +356,64 @@ public:
     virtual void onExitClick();
     // -- end goals and extras used at start-up --
 
+    // -- economy: taps, tree and bulk upgrades --  (economy/FieldTaps.cpp, economy/TreeOfLife.cpp,
+    // economy/BulkUpgrades.cpp)
+    // A press on the field counts, sounds and sparkles at once; the life it earns waits for the frame's payout,
+    // so any number of presses and auto taps within one frame pay once.
+    void payPendingTap();
+    void showLifeEffect();  // twenty sparkles on the life label
+    // Everything besides the level that the life per tap depends on, as it stands now.
+    economy::TapMultipliers tapMultipliers() const;
+    // The life per tap at the stored tree level, or at the given one, with the multipliers now in force.
+    BigNum getTapReward() const;
+    BigNum getTapReward(int treeLevel) const;
+    // One sparkle at the position in the parent: fades in, drifts up and fades out, then removes itself.
+    void addSparkle(engine::Node* parent, const engine::Vec2& position);
+    // A touch's start position in the coordinates of the field's inner container.
+    engine::Vec2 fieldTapPoint() const;
+
+    static constexpr int TAP_SPARKLE_COUNT = 5;
+    static constexpr int LIFE_EFFECT_SPARKLE_COUNT = 20;
+    static constexpr float CAPTURE_DRAG_LIMIT = 50;  // a release after a longer drag picks no animal
+
+    // The tree of life: its level ("Taplevel") and the bonus levels taken ("maintree_bonus_level") are stored;
+    // stored values below 0 read as 0.
+    int getMainTreeLevel() const;
+    int getMainTreeBonusLevel() const;
+    void addMainTreeBonusLevel();
+    bool isMainTreeBonusOffered() const;
+    // The price of the next level at the level given.
+    static BigNum getUpgradeTapRewardPrice(int treeLevel);
+    // The price at the stored level, kept in treeUpgradePrice until the next call.
+    BigNum& getUpgradeTapRewardPrice();
+    // Adds the levels with their achievements, sound, new life per tap and the bulk offer; never checks a price.
+    void upgradeTapReward(int levels);
+
+    // Bulk upgrades: the x10 and x100 buttons beside the row last bought, for three seconds. Their tag is the
+    // target: TREE_ROW_TAG for the tree, 0 to 13 for a plant. Once faded they are hidden, and a click while
+    // they are transparent does nothing, so an unseen button never buys.
+    void showBigUpgradeButtons(int target);
+    void updateBigUpgradeButtons();
+    bool isBulkOfferClickable() const;
+    // Buys `levels` levels of the buttons' target when the life covers the one price of the jump.
+    void buyBulkLevels(int levels);
+    static constexpr int BULK_HIDE_ACTION_TAG = 77;
+
+    // Owned by other groups; least bodies until they land, virtual so that tests can watch the calls.
+    // Plants and plant rows (economy/PlantRowStandIns.cpp).
+    virtual void handleTheLifeChanged();  // the tree row, then the plant rows
+    virtual int getSanhoLevel(int plant) const;
+    virtual void upgradeSanho(int plant, int count);
+    virtual void updateSanhoItem(int plant);
+    // The tree's shake on a tap (economy/TreeAnimationStandIns.cpp).
+    virtual void shakeTree();
+    // Daily quests, the present and the animal photo (goals/FieldTapStandIns.cpp).
+    virtual void addQuestProgress(int quest, int amount);
+    virtual int getQuestTapBuffLevel() const;
+    virtual void onAnimalOnFieldClick(Character* animal);
+    virtual void onPresentClick();
+    // -- end economy: taps, tree and bulk upgrades --
+
     // -- main layout and buttons --  (scene/MainLayout.cpp)
     // The frame of the main screen, built once by init; where it stands is the orientation layout's business.
     using ClickHandler = void (HelloWorldScene::*)(engine::Ref* sender);
@@ -426,7 +486,8 @@ public:
     virtual void OnAppearClick(engine::Ref* sender);
     virtual void OnHideClick(engine::Ref* sender);
     virtual void onMainMenuClick(engine::Ref* sender);  // tag = tab
-    // Economy (economy/ButtonStandIns.cpp).
+    // Economy (economy/ButtonStandIns.cpp; the tree's and the bulk buttons' in economy/TreeOfLife.cpp and
+    // economy/BulkUpgrades.cpp).
     virtual void onUpgrade10Click(engine::Ref* sender);
     virtual void onUpgrade100Click(engine::Ref* sender);
     virtual void onAutoTapSkillClick(engine::Ref* sender);
@@ -508,8 +569,7 @@ public:
     void buildColourTestPanel();     // the hidden "testNode" panel and the three tint overlays
     void buildEdgeMarkers();         // four hidden markers for bubbles off the screen's edges
 
-    // Presses and releases on the field (economy/FieldTapStandIns.cpp until the tap lands); virtual so that
-    // tests can watch them.
+    // Presses and releases on the field (economy/FieldTaps.cpp); virtual so that tests can watch them.
     virtual void onFieldTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
 
     static constexpr int SPRITE_BATCH_CAPACITY = 29;
@@ -644,7 +704,7 @@ public:
 
     // Owned by other groups; stand-in bodies until those land, virtual so that tests can watch the calls.
     virtual void updateAnimalPickTab();  // animals/AnimalDrawStandIns.cpp
-    virtual void showParticle(engine::Node* target, int count);  // economy/FieldTapStandIns.cpp
+    virtual void showParticle(engine::Node* target, int count);  // economy/FieldTaps.cpp
     // goals/ShareStandIns.cpp
     virtual void onTouchesEnded(const std::vector<engine::Touch*>& touches, engine::Event* event);
     // -- end popups and floating labels --

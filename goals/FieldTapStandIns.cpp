@@ -1,0 +1,21 @@
+#include <algorithm>
+
+#include "platform/store/KeyValueStore.h"
+#include "scene/HelloWorldScene.h"
+
+// Least bodies for the goals a field tap and a purchase reach; they go when the goals land.
+void HelloWorldScene::addQuestProgress(int quest, int amount) {
+    const int progress = getQuestProgress(quest);
+    const int goal = getQuestMaxCount(quest);
+    if (progress >= goal) return;
+    setQuestProgress(quest, static_cast<int>(std::min<long long>(static_cast<long long>(progress) + amount, goal)));
+    if (dailyQuestPopup) updateQuest(0);
+}
+
+// Nothing in the game raises it.
+int HelloWorldScene::getQuestTapBuffLevel() const {
+    return engine::KeyValueStore::getInstance().getIntegerForKey("QuestTapBuffLevel", 0);
+}
+
+void HelloWorldScene::onAnimalOnFieldClick(Character*) {}
+void HelloWorldScene::onPresentClick() {}

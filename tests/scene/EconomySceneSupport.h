@@ -1,0 +1,55 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/GameResources.h"
+#include "foundation/BigNum.h"
+#include "platform/base/Ref.h"
+#include "platform/scene/Scene.h"
+#include "scene/HelloWorldScene.h"
+#include "tests/economy/EconomyTestSupport.h"
+#include "tests/support/GameHarness.h"
+
+namespace economytest {
+
+// The whole main scene, with the goals a field release reaches recorded instead of run.
+class TapWatchedScene : public HelloWorldScene {
+public:
+    void onAnimalOnFieldClick(Character* animal) override { picked.push_back(animal); }
+    void onPresentClick() override { ++presentClicks; }
+    std::vector<Character*> picked;
+    int presentClicks = 0;
+};
+
+// A returning player's main scene, built headless and running; the life is set per test.
+class EconomySceneTest : public testsupport::GameTest {
+protected:
+    void buildWatchedScene() {
+        sdk->init("0123456789abcdef0123456789abcdef", "0123456789abcdef", "googleplay", false);
+        store().setBoolForKey("prologueDone", true);
+        store().setBoolForKey("tutorial_done", true);
+        manager()->initGameManager();
+        loadSharedSpriteFrameLists();
+        engine::Scene* scene = engine::Scene::create();
+        watched = engine::createAndInit<TapWatchedScene>();
+        ASSERT_NE(watched, nullptr);
+        watched->setName("world");
+        scene->addChild(watched);
+        director->runWithScene(scene);
+        step();
+        world = watched;
+    }
+    void setLife(std::int64_t value) { world->theLife->setNum(amount(value)); }
+    std::string life() const { return withCommas(*world->theLife); }
+    int storedInt(const std::string& key) const { return store().getIntegerForKey(key, 0); }
+    bool unlocked(int code) const {
+        return sdk->playService().isAchievementUnlocked(HelloWorldScene::playServiceAchievementId(code));
+    }
+
+    TapWatchedScene* watched = nullptr;
+};
+
+}  // namespace economytest
