@@ -3,10 +3,9 @@
 #include "platform/store/KeyValueStore.h"
 #include "scene/HelloWorldScene.h"
 
-// What the main loop asks of the economy: the tint test panel, the payouts, the plant rows and the absence
-// settlement land with the economy. Until then nothing is paid and nothing is redrawn.
+// What the main loop asks of the economy: the tint test panel, the big tap's and the plants' payouts, the plant
+// rows and the absence settlement land with the economy. Until then nothing is paid and nothing is redrawn.
 void HelloWorldScene::updateBackgroundColor() {}
-void HelloWorldScene::payPendingTap() {}
 void HelloWorldScene::payBigTap() {}
 void HelloWorldScene::payLifePerSecond() {}
 void HelloWorldScene::updateSanhoButtonsEnable() {}

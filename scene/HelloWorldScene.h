@@ -749,7 +749,6 @@ public:
     virtual bool updateTutorialStep(float dt);
     // Economy (economy/MainLoopStandIns.cpp).
     virtual void updateBackgroundColor();
-    virtual void payPendingTap();
     virtual void payBigTap();
     virtual bool isSanhoUnlocked(int plant) const;
     virtual void payLifePerSecond();

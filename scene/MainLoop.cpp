@@ -68,11 +68,8 @@ void HelloWorldScene::gameUpdate(float dt) {
         CheckSkillTime();
     }
 
-    // However many taps came since the last frame, they pay once.
-    if (tapPending) {
-        payPendingTap();
-        tapPending = false;
-    }
+    // However many taps came since the last frame, they pay once; the payout clears the flag.
+    if (tapPending) payPendingTap();
     if (bigTapPending) {
         bigTapPending = false;
         payBigTap();

@@ -23,7 +23,6 @@ public:
         return tutorialEndsFrame;
     }
     void updateSky() override { calls.push_back("sky"); }
-    void payPendingTap() override { calls.push_back("tap"); }
     void payBigTap() override { calls.push_back("big tap"); }
     void payLifePerSecond() override { calls.push_back("income"); }
     void updateSanhoButtonsEnable() override { calls.push_back("plant rows"); }

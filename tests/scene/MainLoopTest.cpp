@@ -30,6 +30,13 @@ protected:
         world->theLife->addNum(value, 0);
     }
     std::string storedLife() const { return store().getStringForKey("TheLife", ""); }
+    // From now on the life counts the tap payouts: it starts at 0 and a tap pays 1.
+    void countPayouts() {
+        setLife(0);
+        world->tapReward->resetNum();
+        world->tapReward->addNum(1, 0);
+    }
+    std::string payouts() const { return world->theLife->getFullNumberStringByDotSplit(); }
     // A popup on the scene, held by the slot.
     void openPopup(HelloWorldScene::PopupSlot slot) {
         engine::Node* popup = engine::Node::create();
@@ -40,25 +47,25 @@ protected:
 
 TEST_F(MainLoopTest, TapsSinceTheLastFramePayOnce) {
     buildWatchedScene();
-    watched->calls.clear();
+    countPayouts();
     for (int press = 0; press < 3; ++press) world->tapPending = true;
     step();
-    EXPECT_EQ(watched->count("tap"), 1);
+    EXPECT_EQ(payouts(), "1");
     EXPECT_FALSE(world->tapPending);
     step();
-    EXPECT_EQ(watched->count("tap"), 1);
+    EXPECT_EQ(payouts(), "1");
 
     // A press and an auto tap in the same frame pay once too; the auto tap's remainder carries over, so a
     // long frame's second step comes on the next frame.
-    watched->calls.clear();
+    countPayouts();
     world->tapPending = true;
     world->autoTapTimeLeft = 10;
     world->gameUpdate(0.25f);
-    EXPECT_EQ(watched->count("tap"), 1);
+    EXPECT_EQ(payouts(), "1");
     world->gameUpdate(0);
-    EXPECT_EQ(watched->count("tap"), 2);
+    EXPECT_EQ(payouts(), "2");
     world->gameUpdate(0);
-    EXPECT_EQ(watched->count("tap"), 2);
+    EXPECT_EQ(payouts(), "2");
 }
 
 TEST_F(MainLoopTest, TheOneSecondTickRunsOnTheFirstFrameThenEachSecond) {
@@ -186,16 +193,17 @@ TEST_F(MainLoopTest, AnEndingTutorialStepEndsTheFrame) {
     world->tutorialActive = true;
     watched->tutorialEndsFrame = true;
     watched->calls.clear();
+    countPayouts();
     world->tapPending = true;
     world->skyTimer = 5;
     step();
     EXPECT_EQ(watched->count("tutorial"), 1);
-    EXPECT_EQ(watched->count("tap"), 0);
+    EXPECT_EQ(payouts(), "0");
     EXPECT_EQ(watched->count("sky"), 0);
 
     watched->tutorialEndsFrame = false;
     step();
-    EXPECT_EQ(watched->count("tap"), 1);
+    EXPECT_EQ(payouts(), "1");
     EXPECT_EQ(watched->count("sky"), 1);
 }
 
