@@ -1,6 +1,4 @@
 #include "scene/HelloWorldScene.h"
 
-// Stand-ins for refreshes that other groups own (the economy's life per second, the relic tab's list). They go
-// when those land.
-void HelloWorldScene::updateTotalSanhoEffect() {}
+// Stand-in for the relic tab's list refresh, which another group owns. It goes when that lands.
 void HelloWorldScene::resetRelic() {}

@@ -1,9 +1,8 @@
 #include "scene/HelloWorldScene.h"
 
-// The scenery, plant rows, skills, weather and tree animation the start-up refreshes; they land with the
+// The scenery, skills, weather and tree animation the start-up refreshes; they land with the
 // economy and the scenery.
 void HelloWorldScene::updateSanhoImages() {}
-void HelloWorldScene::updateSanhoItems() {}
 void HelloWorldScene::CheckSkillTime() {}
 void HelloWorldScene::showRainbow() {}
 void HelloWorldScene::showAurora() {}

@@ -1,4 +1,6 @@
 #include "scene/HelloWorldScene.h"
 
-// The tree's shake on a tap lands with the tree animations; until then the tree stands still.
+// The tree's shake on a tap and the plants' shake on a purchase land with the tree animations; until then
+// everything stands still.
 void HelloWorldScene::shakeTree() {}
+void HelloWorldScene::shakeSanho() {}

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "economy/AmountSteps.h"
+#include "economy/BuyButtonGain.h"
 #include "economy/BulkUpgradeRules.h"
 #include "economy/LevelBonus.h"
 #include "economy/TreeRules.h"
@@ -12,7 +13,6 @@
 #include "platform/base/Log.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
 #include "scene/HelloWorldScene.h"
 #include "scene/WidgetLookup.h"
@@ -106,15 +106,7 @@ void HelloWorldScene::updateMainTreeItem() {
     Text* gainLabel = findWidget<Text>(buy, "lblDescription");
     gainLabel->setString("+" + economy::tenthOf(*tapReward).getExpression());
 
-    engine::Node* plusIcon = buy->getChildByName("plusIcon");
-    if (!plusIcon) {
-        plusIcon = engine::ui::ImageView::create(kPlusIconFile);
-        buy->addChild(plusIcon);
-        plusIcon->setScale(kPlusIconScale);
-        plusIcon->setPosition(gainLabel->getPosition());
-        plusIcon->setName("plusIcon");
-    }
-    GameManager::alignToCenter(plusIcon, gainLabel, 5, buy->getContentSize().width * buy->getScaleX() / 2, 0);
+    placeBuyButtonGain(buy, gainLabel, kPlusIconFile, kPlusIconScale);
 
     const BigNum& price = getUpgradeTapRewardPrice();
     Text* priceLabel = findWidget<Text>(buy, "lblPrice");

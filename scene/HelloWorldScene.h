@@ -195,9 +195,10 @@ public:
     std::string getRelicEffect0(int relic) const;
     std::string getRelicEffect1(int relic) const;
 
-    // Refreshes owned by the economy and by the relic tab, called by the relic state above: the tree row and the
-    // life per tap in economy/TreeOfLife.cpp and economy/FieldTaps.cpp, stand-in bodies for the others in
-    // animals/RelicStandIns.cpp until those land; virtual so that tests can watch the calls.
+    // Refreshes owned by the economy and by the relic tab, called by the relic state above: the tree row, the
+    // life per tap and the life per second in economy/TreeOfLife.cpp, economy/FieldTaps.cpp and
+    // economy/Plants.cpp, a stand-in body for the relic rows in animals/RelicStandIns.cpp until they land;
+    // virtual so that tests can watch the calls.
     virtual void updateMainTreeItem();
     virtual void updateTapReward();
     virtual void updateTotalSanhoEffect();
@@ -318,7 +319,7 @@ public:
     virtual void updateOrientation();
     // The first-run prologue (scene/PrologueStandIns.cpp): records that it was shown.
     virtual void showPrologue();
-    // Economy (economy/StartUpStandIns.cpp).
+    // Economy (economy/StartUpStandIns.cpp; the plant rows in economy/PlantRows.cpp).
     virtual void updateSanhoImages();
     virtual void updateSanhoItems();
     virtual void CheckSkillTime();
@@ -400,11 +401,6 @@ public:
     static constexpr int BULK_HIDE_ACTION_TAG = 77;
 
     // Owned by other groups; least bodies until they land, virtual so that tests can watch the calls.
-    // Plants and plant rows (economy/PlantRowStandIns.cpp).
-    virtual void handleTheLifeChanged();  // the tree row, then the plant rows
-    virtual int getSanhoLevel(int plant) const;
-    virtual void upgradeSanho(int plant, int count);
-    virtual void updateSanhoItem(int plant);
     // The tree's shake on a tap (economy/TreeAnimationStandIns.cpp).
     virtual void shakeTree();
     // Daily quests, the present and the animal photo (goals/FieldTapStandIns.cpp).
@@ -413,6 +409,42 @@ public:
     virtual void onAnimalOnFieldClick(Character* animal);
     virtual void onPresentClick();
     // -- end economy: taps, tree and bulk upgrades --
+
+    // -- economy: plants and plant rows --  (economy/Plants.cpp, economy/PlantRows.cpp)
+    // Fourteen plants make life every second. Their state lives only in the store, read afresh by every
+    // accessor; stored levels below 0 read as 0. Prices and effects come from the economy rules.
+    virtual bool isSanhoUnlocked(int plant) const;
+    virtual int getSanhoLevel(int plant) const;
+    int getSanhoBonusLevel(int plant) const;
+    void addSanhoBonusLevel(int plant);  // free; the row offers it while the bonus level < level / 25
+    static BigNum getUpgradeSanhoFirstPrice(int plant);
+    static BigNum getUpgardeSanhoPriceForLevel(int plant, int level);
+    // The price of the level reached after `count` more levels: 1 is the next level (or the unlock).
+    BigNum getUpgradeSanhoPrice(int plant, int count) const;
+    static BigNum getSanhoFirstEffect(int plant);
+    // One plant's life per second now, with the owned animals.
+    BigNum getSanhoEffect(int plant) const;
+    // Neither checks a price: the click handlers pay first.
+    void unlockSanho(int plant);
+    virtual void upgradeSanho(int plant, int count);
+    // The one-second tick's income, while plant 0 is bought: the life per second added, with a floating "+"
+    // label over the life label.
+    virtual void payLifePerSecond();
+    // The animals' possession limit: 7, and 7 more for every plant bought.
+    int getMaxAnimalPossessCount() const;
+    static std::string getSanhoName(int plant);  // the language sheet's "plant<k + 1>"
+
+    // The rows "sanhoItem<k>" of the plant page: texts, prices, lock, bonus button and the buy button's state.
+    virtual void updateSanhoItem(int plant);  // nothing when there is no such row
+    virtual void updateSanhoButtonsEnable();  // every row, then the buy images by the enabled state
+    virtual void handleTheLifeChanged();      // the tree row, then the plant rows
+
+    static constexpr int POSSESS_COUNT_PER_PLANT = 7;
+
+    // The plants' shake on a purchase, owned by the tree animations: a least body until they land
+    // (economy/TreeAnimationStandIns.cpp), virtual so that tests can watch the calls.
+    virtual void shakeSanho();
+    // -- end economy: plants and plant rows --
 
     // -- main layout and buttons --  (scene/MainLayout.cpp)
     // The frame of the main screen, built once by init; where it stands is the orientation layout's business.
@@ -486,8 +518,8 @@ public:
     virtual void OnAppearClick(engine::Ref* sender);
     virtual void OnHideClick(engine::Ref* sender);
     virtual void onMainMenuClick(engine::Ref* sender);  // tag = tab
-    // Economy (economy/ButtonStandIns.cpp; the tree's and the bulk buttons' in economy/TreeOfLife.cpp and
-    // economy/BulkUpgrades.cpp).
+    // Economy (economy/ButtonStandIns.cpp; the tree's, the bulk buttons' and the plant rows' in
+    // economy/TreeOfLife.cpp, economy/BulkUpgrades.cpp and economy/PlantRows.cpp).
     virtual void onUpgrade10Click(engine::Ref* sender);
     virtual void onUpgrade100Click(engine::Ref* sender);
     virtual void onAutoTapSkillClick(engine::Ref* sender);

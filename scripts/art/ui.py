@@ -129,6 +129,11 @@ def frames():
         p.fill(rounded_rect(4, 4, 40, 40, 9), (255, 255, 255, 235))
         out.append((f"UI/{name}.png", p))
     out.append(("UI/btnDisabled.png", panel(200, 60, (150, 146, 140), 14, (100, 96, 92))))
+    # The plant rows: their background and the buy button's looks, at the sizes the rows give them.
+    out.append(("UI/ui_list_bg.png", panel(726, 104, (236, 226, 198), 12, (200, 186, 150))))
+    for name, colour in (("btnCreate", (70, 150, 90)), ("btnUpgrade", (70, 120, 170))):
+        out.append((f"UI/{name}.png", panel(170, 80, colour, 14, shade(colour, 0.6))))
+        out.append((f"UI/{name}Down.png", panel(170, 80, shade(colour, 0.8), 14, shade(colour, 0.5))))
     out.append(("UI/button_1.png", panel(40, 40, (110, 190, 90), 10, (60, 120, 50))))
     bar = Picture(200, 20)
     bar.fill(rounded_rect(0, 4, 200, 12, 6), (70, 60, 56))

@@ -58,7 +58,8 @@ std::vector<std::string> sceneFiles() {
         "UI/shop/rain.png", "notice_point_1.png", "notice_point_2.png", "land_2.png", "redBackground.jpg",
         "greenBackground.jpg", "blueBackground.jpg", "text_buble_fram_1.png", "text_buble_s_leaf.png",
         "icon_relic.png", "zindle5.png", "whiteBigCircle.png", "blackSquare.png", "whiteSquare.png",
-        "sptChecked.png"};
+        "sptChecked.png", "ui_list_bg.png", "btnCreate.png", "btnCreateDown.png", "btnUpgrade.png",
+        "btnUpgradeDown.png", "btnDisabled.png", "icon_time.png"};
     for (int i = 0; i <= 14; ++i) names.push_back("res/ui-icons/fild_" + std::to_string(i) + ".png");
     return names;
 }

@@ -1,0 +1,125 @@
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <string>
+
+#include "economy/PlantRules.h"
+#include "foundation/BigNum.h"
+#include "foundation/GameManager.h"
+#include "foundation/NativeInterface.h"
+#include "platform/base/Log.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/ui/Text.h"
+#include "scene/HelloWorldScene.h"
+#include "scene/WidgetLookup.h"
+
+namespace {
+
+constexpr const char* kLastUnlockedKey = "last_sanho_unlocked";
+constexpr const char* kUnlockEventCountKey = "key_sanho_unlock_event";
+
+// The three plant achievements take the index of the highest plant bought; each one's play-service twin unlocks
+// once that index reaches its goal. Plants can be bought out of order, so the goal is met by reaching, not by
+// hitting, the index.
+struct PlantAchievement {
+    int code;
+    int goal;
+};
+constexpr PlantAchievement kPlantAchievements[] = {{110, 6}, {111, 8}, {112, 13}};
+
+engine::KeyValueStore& store() { return engine::KeyValueStore::getInstance(); }
+
+std::string levelKey(int plant) { return "SanhoLevel" + std::to_string(plant); }
+std::string unlockedKey(int plant) { return "SanhoUnlocked" + std::to_string(plant); }
+std::string bonusKey(int plant) { return "sanho_bonus_level_" + std::to_string(plant); }
+
+// A corrupt negative level would make prices and effects shrink below the first ones.
+int storedCount(const std::string& key) { return std::max(0, store().getIntegerForKey(key, 0)); }
+
+int raisedBy(int value, int count) {
+    return static_cast<int>(std::clamp<long long>(static_cast<long long>(value) + count, 0, INT_MAX));
+}
+
+}  // namespace
+
+bool HelloWorldScene::isSanhoUnlocked(int plant) const { return store().getBoolForKey(unlockedKey(plant), false); }
+
+int HelloWorldScene::getSanhoLevel(int plant) const { return storedCount(levelKey(plant)); }
+
+int HelloWorldScene::getSanhoBonusLevel(int plant) const { return storedCount(bonusKey(plant)); }
+
+void HelloWorldScene::addSanhoBonusLevel(int plant) {
+    store().setIntegerForKey(bonusKey(plant), raisedBy(getSanhoBonusLevel(plant), 1));
+}
+
+BigNum HelloWorldScene::getUpgradeSanhoFirstPrice(int plant) { return economy::plantFirstPrice(plant); }
+
+BigNum HelloWorldScene::getUpgardeSanhoPriceForLevel(int plant, int level) {
+    return economy::plantPrice(plant, level, 0);
+}
+
+BigNum HelloWorldScene::getUpgradeSanhoPrice(int plant, int count) const {
+    return economy::plantPrice(plant, getSanhoLevel(plant), count);
+}
+
+BigNum HelloWorldScene::getSanhoFirstEffect(int plant) { return economy::plantFirstEffect(plant); }
+
+BigNum HelloWorldScene::getSanhoEffect(int plant) const {
+    return economy::plantEffect(plant, getSanhoLevel(plant), getSanhoBonusLevel(plant),
+                                [this](BigNum& amount) { applyAnimalEffect(&amount); });
+}
+
+int HelloWorldScene::getMaxAnimalPossessCount() const {
+    int unlocked = 0;
+    for (int plant = 0; plant < PLANT_COUNT; ++plant) unlocked += isSanhoUnlocked(plant) ? 1 : 0;
+    return POSSESS_COUNT_PER_PLANT * (1 + unlocked);
+}
+
+std::string HelloWorldScene::getSanhoName(int plant) { return GameManager::getText("plant" + std::to_string(plant + 1)); }
+
+void HelloWorldScene::updateTotalSanhoEffect() {
+    if (!lifePerSecond) return;  // before init made the number
+    std::array<economy::PlantState, economy::kPlantCount> plants;
+    for (int plant = 0; plant < economy::kPlantCount; ++plant) {
+        plants[static_cast<size_t>(plant)] = {isSanhoUnlocked(plant), getSanhoLevel(plant),
+                                              getSanhoBonusLevel(plant)};
+    }
+    lifePerSecond->setNum(economy::totalLifePerSecond(
+        plants, getRelicEffectRate(RELIC_EFFECT_LIFE_PER_SECOND, 0.0f), isRaining,
+        [this](BigNum& amount) { applyAnimalEffect(&amount); }));
+    const std::string shown = lifePerSecond->getExpression();
+    if (mainLayout) findWidget<engine::ui::Text>(mainLayout, "pnlStatus/lblTime")->setString(shown);
+    engine::log("update sanho: %s", shown.c_str());
+}
+
+void HelloWorldScene::unlockSanho(int plant) {
+    GameManager::getInstance()->playSoundEffect(SOUND_CREATE_DECO);
+    store().setBoolForKey(unlockedKey(plant), true);
+    updateSanhoImages();
+    updateTotalSanhoEffect();
+
+    // Only a plant beyond every one bought before is recorded.
+    if (store().getIntegerForKey(kLastUnlockedKey, 0) >= plant) return;
+    store().setIntegerForKey(kLastUnlockedKey, plant);
+    for (const PlantAchievement& achievement : kPlantAchievements) {
+        // The value is replaced, not added to.
+        store().setIntegerForKey("achievement_current_" + std::to_string(achievement.code), plant);
+        if (plant >= achievement.goal) unlockPlayServiceAchievement(achievement.code);
+    }
+    store().setIntegerForKey(kUnlockEventCountKey, raisedBy(store().getIntegerForKey(kUnlockEventCountKey, 0), 1));
+    NativeInterface::NativeInterface::trackEvent("decoration", getSanhoName(plant).c_str(), "", "", "unlock", 1);
+}
+
+void HelloWorldScene::upgradeSanho(int plant, int count) {
+    GameManager::getInstance()->playSoundEffect(SOUND_BTN_UPGRADE);
+    store().setIntegerForKey(levelKey(plant), raisedBy(getSanhoLevel(plant), count));
+    updateTotalSanhoEffect();
+}
+
+void HelloWorldScene::payLifePerSecond() {
+    if (!theLife || !lifePerSecond) return;
+    theLife->addNum(*lifePerSecond);
+    if (!lifeLabel) return;
+    const engine::Vec2 above = lifeLabel->getPosition() + engine::Vec2(lifeLabel->getContentSize().width / 2, 30);
+    showLabelFromPool(lifeLabel->getParent(), above, "+" + lifePerSecond->getExpression(), 60);
+}
