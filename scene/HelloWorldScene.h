@@ -782,9 +782,6 @@ public:
     // Economy (economy/MainLoopStandIns.cpp).
     virtual void updateBackgroundColor();
     virtual void payBigTap();
-    virtual bool isSanhoUnlocked(int plant) const;
-    virtual void payLifePerSecond();
-    virtual void updateSanhoButtonsEnable();
     // The absence settlement; false when it ends the frame.
     virtual bool settleAbsentReward();
     // Animals and the hunter (animals/AttackStandIns.cpp, animals/TalkBoxStandIns.cpp).
