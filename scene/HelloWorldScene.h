@@ -357,6 +357,55 @@ public:
     virtual void onExitClick();
     // -- end goals and extras used at start-up --
 
+    // -- economy: skills and absent reward --  (economy/Skills.cpp, economy/SkillReset.cpp,
+    // economy/AbsentReward.cpp)
+    // CheckSkillTime is declared with the later subsystems, the skill handlers with the main layout's buttons.
+    // A skill's state comes only from its stored use time, its duration, its cool-down and the game clock.
+    // The duration in seconds at the stored level of the skill ("AutoTapLevel", "BigTapLevel", "BuffLevel").
+    int getSkillPersistTime(int skill) const;
+    int getSkillPersistTime(int skill, int level) const;
+    // The rest after the duration, never below 0.
+    int getSkillCoolTime(int skill) const;
+    // Closes the reset question and asks for the rewarded video; only a completed video resets.
+    void onResetConfirmed();
+    // The video's reward: the three skills ready at the next check, the reset's own cool-down started.
+    void resetSkills();
+    void stopAurora();
+    // The main loop's frame steps: at most one auto tap per frame (tapPending), the buff's countdown (its end
+    // recomputes the life per tap), and the big tap's second payment, due the frame after the click (the loop
+    // clears bigTapPending).
+    void updateAutoTap(float dt);
+    void updateBuff(float dt);
+    virtual void payBigTap();
+    // Pays the kind-0 video reward; the other kinds keep the world's least body until the video rewards land.
+    void rewardVideoLater(float dt) override;
+
+    // "KEY_LAST_PAUSED_TIME" := now: going to the background and every tab press stamp the time of leaving.
+    virtual void setAbsentRewardTime();
+    // Back from the background: the next free frame settles the absence.
+    void giveBackgroundReward();
+    // The main loop's settlement, run while no first-slot popup is open (the loop clears the pending flag).
+    // Pays the life per second for the time away (180 s to one day) with a toast; false when the frame ends here.
+    virtual bool settleAbsentReward();
+
+    static constexpr int SKILL_RING_ACTION_TAG = 4100;  // the one running progress of a ring
+    // The stored use times, by skill index (doubles of game-clock seconds; the last one is the reset's).
+    static const char* const SKILL_USE_TIME_KEYS[4];
+
+    // Pieces of the handlers and the check.
+    // Disables the button, stores the use time, counts daily quest 5 (up to its goal) and "KEY_TOTAL_SKILL_USE".
+    void recordSkillUse(int skill);
+    // The buff's rainbow goes (unless it is still appearing) and the life per tap is recomputed: false when
+    // there was no rainbow to remove.
+    bool removeBuffRainbow();
+    // The check found the buff over by the clock: its seconds end too, and the life per tap drops it.
+    void endBuffByClock();
+
+    // Weather and sky of the skills; least bodies until they land (economy/SkillStandIns.cpp).
+    virtual void showWind();
+    virtual void updateSky();
+    // -- end economy: skills and absent reward --
+
     // -- economy: taps, tree and bulk upgrades --  (economy/FieldTaps.cpp, economy/TreeOfLife.cpp,
     // economy/BulkUpgrades.cpp)
     // A press on the field counts, sounds and sparkles at once; the life it earns waits for the frame's payout,
@@ -660,13 +709,6 @@ public:
     engine::Sprite* edgeBubble2 = nullptr;
     engine::Sprite* edgeBubble3 = nullptr;
     // -- end field, sky and markers --
-
-    // -- absent reward --  (economy/AbsentRewardStandIns.cpp)
-    // The time of leaving: "KEY_LAST_PAUSED_TIME" := now (game clock), which the next settlement measures from.
-    void setAbsentRewardTime();
-    // Back from the background: the main loop settles the absence on its next free frame.
-    void giveBackgroundReward();
-    // -- end absent reward --
 
     // -- popups and floating labels --  (scene/Popups.cpp, scene/FloatingLabels.cpp, scene/Messages.cpp,
     // scene/FieldZoom.cpp)

@@ -49,8 +49,8 @@ protected:
     }
 
     // Launch as the application does, then the main scene becomes the running scene and draws its first frame.
-    void buildScene() {
-        world = game->buildScene();
+    void buildScene(HeadlessGame::SceneMaker makeScene = &HelloWorldScene::createScene) {
+        world = game->buildScene(makeScene);
         ASSERT_NE(world, nullptr);
     }
 

@@ -82,11 +82,13 @@ public:
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 
     // Launch as the application does, then the main scene becomes the running scene and plays its first
-    // frame. Null when the scene could not be made.
-    HelloWorldScene* buildScene() {
+    // frame. Null when the scene could not be made. A test may make the scene itself (a watched subclass,
+    // named "world" as createScene names it).
+    using SceneMaker = engine::Scene* (*)();
+    HelloWorldScene* buildScene(SceneMaker makeScene = &HelloWorldScene::createScene) {
         GameManager::getInstance()->initGameManager();
         loadSharedSpriteFrameLists();
-        engine::Scene* scene = HelloWorldScene::createScene();
+        engine::Scene* scene = makeScene();
         world = dynamic_cast<HelloWorldScene*>(scene->getChildByName("world"));
         if (!world) return nullptr;
         director->runWithScene(scene);
