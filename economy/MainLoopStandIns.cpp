@@ -1,8 +1,4 @@
 #include "scene/HelloWorldScene.h"
 
-// What the main loop asks of the economy: the tint test panel, the big tap's second payment and the absence
-// settlement land with the economy. Until then nothing is paid and nothing is redrawn.
+// The colour test panel's tints land with the scenery; until then they stay as the layout sets them.
 void HelloWorldScene::updateBackgroundColor() {}
-void HelloWorldScene::payBigTap() {}
-// Nothing to settle yet, so the loop goes on with the absent attacks.
-bool HelloWorldScene::settleAbsentReward() { return true; }

@@ -823,18 +823,13 @@ public:
     virtual bool updateTutorialStep(float dt);
     // Economy (economy/MainLoopStandIns.cpp).
     virtual void updateBackgroundColor();
-    virtual void payBigTap();
-    // The absence settlement; false when it ends the frame.
-    virtual bool settleAbsentReward();
     // Animals and the hunter (animals/AttackStandIns.cpp, animals/TalkBoxStandIns.cpp).
     virtual void updateTalkBox(float dt);
     virtual bool doAttackIsSuccess(bool unattended);
     virtual void showAttackResult(bool success, bool unattended);
     virtual void showAttackReady();
     virtual void checkAbsentAttack();
-    // Refreshes the tab pages and the orientation layout call as well (economy/SkyStandIns.cpp,
-    // animals/MainLoopStandIns.cpp, goals/MainLoopStandIns.cpp).
-    virtual void updateSky();
+    // Refreshes the tab pages call as well (animals/MainLoopStandIns.cpp, goals/MainLoopStandIns.cpp).
     virtual void updateAnimalTapDescription();
     virtual void updateRelic();
     virtual void updateShopItems();

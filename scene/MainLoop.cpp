@@ -17,7 +17,6 @@
 namespace {
 
 constexpr float kSkyInterval = 1.0f;
-constexpr float kAutoTapStep = 0.1f;
 constexpr float kDepthRange = 550;
 
 void showIf(engine::Node* marker, bool due) {
@@ -52,15 +51,8 @@ void HelloWorldScene::gameUpdate(float dt) {
 
     updateBackgroundColor();
 
-    if (autoTapTimeLeft > 0) {
-        autoTapTimeLeft -= dt;
-        autoTapTimer += dt;
-        if (autoTapTimer >= kAutoTapStep) {
-            autoTapTimer -= kAutoTapStep;
-            tapPending = true;
-        }
-    }
-    if (buffTimeLeft > 0) buffTimeLeft -= dt;
+    updateAutoTap(dt);
+    updateBuff(dt);
 
     skillCheckTimer += dt;
     if (skillCheckInterval < skillCheckTimer) {

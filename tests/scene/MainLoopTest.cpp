@@ -72,14 +72,16 @@ TEST_F(MainLoopTest, TheOneSecondTickRunsOnTheFirstFrameThenEachSecond) {
     store().setBoolForKey("SanhoUnlocked0", true);
     buildWatchedScene();
     EXPECT_EQ(watched->count("income"), 1);
-    EXPECT_GE(watched->count("sky"), 1);  // the sky too is drawn on the first frame
+    // The sky too is drawn on the first frame, then once a second.
+    EXPECT_GE(watched->count("sky"), 1);
+    EXPECT_EQ(world->skyTimer, 0);
     watched->calls.clear();
     stepSeconds(0.9f);
     EXPECT_EQ(watched->count("income"), 0);
-    EXPECT_EQ(watched->count("sky"), 0);
+    EXPECT_NEAR(world->skyTimer, 0.9f, 0.02f);
     stepSeconds(0.2f);
     EXPECT_EQ(watched->count("income"), 1);
-    EXPECT_EQ(watched->count("sky"), 1);
+    EXPECT_LT(world->skyTimer, 0.15f);
 
     // The life label follows the life only on the tick.
     setLife(777);
