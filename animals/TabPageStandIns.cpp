@@ -1,7 +1,4 @@
 #include "scene/HelloWorldScene.h"
 
-// The animal, collection and relic pages fill themselves once the animal and relic screens land; until then
-// opening them shows the page as built.
-void HelloWorldScene::updateAnimalTapDescription() {}
+// The collection page fills itself once the animal screens land; until then opening it shows the page as built.
 void HelloWorldScene::updateCollectionItems() {}
-void HelloWorldScene::updateRelic() {}

@@ -783,6 +783,60 @@ public:
     virtual void onTouchesEnded(const std::vector<engine::Touch*>& touches, engine::Event* event);
     // -- end popups and floating labels --
 
+    // -- main loop and prologue --  (scene/MainLoop.cpp, scene/HourlyAttack.cpp, scene/Prologue.cpp)
+    // gameUpdate and moveUpdate (declared with the later subsystems) run every frame; gameUpdate's steps:
+    void cullFieldAnimals();          // off-screen animals leave the field view; the edge markers follow
+    void runOneSecondTick();          // income, the open page, protection and rain, the life label
+    void runSaveTick();               // every 1.3 s: the tree's buy button, "TheLife", the red dots
+    void countPlayTime(float dt);     // "TOTAL_PLAY_TIME" +7 every 7 s of frames
+    void updateFieldDepth();          // lower animals in front and larger
+    void checkHourlyAttack();         // settles the attack of the hour just ended; the warning icon
+    // The skeleton scale at height y: 1 at the ground, 0.5 at 550, never below MIN_DEPTH_SCALE.
+    static float depthScale(float y);
+    // The game clock's hour number (seconds since the epoch / 3600), the unit of "KEY_LAST_ATTACK_CHECK_TIME".
+    static int currentHour();
+
+    static constexpr float FIELD_BAND_MARGIN = 90;   // animals this far outside the window stay attached
+    static constexpr float EDGE_MARKER_MARGIN = 50;  // further out than this an animal's bubble lights a marker
+    static constexpr float MIN_DEPTH_SCALE = 0.1f;   // keeps the facing sign meaningful far up the field
+    static constexpr float SAVE_INTERVAL = 1.3f;
+    static constexpr float PLAY_TIME_STEP = 7.0f;
+    static constexpr int ATTACK_ICON_Z = 5;
+    static constexpr int TALK_KIND_LIFE = 0;
+    static constexpr int TALK_KIND_RELIC = 3;
+
+    // The first-run prologue (showPrologue, declared with the later subsystems, builds it) and the game's start.
+    void onSignatureTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    // Safe to click twice: the prologue leaves once and the game starts once, on a later frame.
+    void onOkPrologue();
+    // startPlaying, plus the layout the menu column starts in; virtual so that tests can count it.
+    virtual void startGame();
+    // An upward swipe of more than 50 unfolds a folded menu in landscape; no widget is bound to it.
+    void onMainMenuTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    static constexpr float MENU_SWIPE_DISTANCE = 50;
+    static constexpr float PROLOGUE_COVER_TIME = 4.0f;
+    static constexpr float PROLOGUE_FADE_TIME = 0.5f;
+    static constexpr float PROLOGUE_PAUSE = 2.0f;
+
+    // Owned by later subsystems; least bodies until they land, virtual so that tests can watch the calls.
+    // The tutorial's step for this frame; true when the frame ends there (scene/TutorialStandIns.cpp).
+    virtual bool updateTutorialStep(float dt);
+    // Economy (economy/MainLoopStandIns.cpp).
+    virtual void updateBackgroundColor();
+    // Animals and the hunter (animals/AttackStandIns.cpp, animals/TalkBoxStandIns.cpp).
+    virtual void updateTalkBox(float dt);
+    virtual bool doAttackIsSuccess(bool unattended);
+    virtual void showAttackResult(bool success, bool unattended);
+    virtual void showAttackReady();
+    virtual void checkAbsentAttack();
+    // Refreshes the tab pages call as well (animals/MainLoopStandIns.cpp, goals/MainLoopStandIns.cpp).
+    virtual void updateAnimalTapDescription();
+    virtual void updateRelic();
+    virtual void updateShopItems();
+    virtual void updateAchievementItems();
+    virtual void updateMainMenuRedBean();
+    // -- end main loop and prologue --
+
     // -- orientation and menu --  (scene/Orientation.cpp, scene/MainMenu.cpp)
     // The seven tabs: the value is the button's tag, the page's index and the number in "mainMenu%d".
     enum MainTab : int {
@@ -819,14 +873,9 @@ public:
     // During the prologue everything but the prologue waits out of sight.
     void layOutForPrologue();
 
-    // Refreshes of later subsystems that the tabs and the layout call; least bodies until those land, virtual
-    // so that tests can watch them.
-    virtual void updateAnimalTapDescription();  // animals/TabPageStandIns.cpp
-    virtual void updateCollectionItems();
-    virtual void updateRelic();
-    virtual void onAchievementClick();  // goals/TabPageStandIns.cpp
-    virtual void updateAchievementItems();
-    virtual void updateShopItems();
-    virtual void updateMainMenuRedBean();
+    // Refreshes of later subsystems that only the tabs call; least bodies until those land, virtual so that
+    // tests can watch them. The other pages' refreshes are declared with the main loop, which calls them too.
+    virtual void updateCollectionItems();  // animals/TabPageStandIns.cpp
+    virtual void onAchievementClick();     // goals/TabPageStandIns.cpp
     // -- end orientation and menu --
 };

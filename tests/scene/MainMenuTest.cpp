@@ -86,9 +86,11 @@ TEST_F(MainMenuTabsTest, APressWhileAnAnimalIsDrawnChangesNothing) {
     world->creatingAnimal = true;
     watched->refreshes.clear();
     const size_t sounds = soundMark();
+    const int stampBefore = stamp();
+    engine::Clock::advance(250);
     for (int i = 0; i < 100; ++i) world->onMainMenuClick(tab(HelloWorldScene::TAB_SHOP));
     EXPECT_EQ(adsShown(), 0u);
-    EXPECT_EQ(stamp(), -1);
+    EXPECT_EQ(stamp(), stampBefore);
     EXPECT_EQ(world->visibleTab, 0);
     EXPECT_EQ(world->selectedTab, 0);
     EXPECT_TRUE(watched->refreshes.empty());

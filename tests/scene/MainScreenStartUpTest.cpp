@@ -41,8 +41,9 @@ TEST_F(MainScreenStartUpTest, CornerButtonsAndTheBulkCopies) {
         EXPECT_EQ(c.button->getParent(), world);
         EXPECT_EQ(c.button->isVisible(), c.visible);
     }
-    // Until the orientation layout places them the visible ones wait at the corner row's start.
-    EXPECT_EQ(world->captureButton->getPosition(), Vec2(0, -50));
+    // The first frame's layout has put them in the corner row.
+    const engine::Size capture = world->captureButton->getContentSize();
+    EXPECT_EQ(world->captureButton->getPosition(), Vec2(15 + capture.width / 2, 750 - capture.height / 2 - 15));
     for (engine::ui::Button* copy : {world->upgrade10Button, world->upgrade100Button}) {
         EXPECT_EQ(copy->getParent(), world->mainLayout);
         EXPECT_EQ(copy->getPosition(), Vec2(-1000, 0));

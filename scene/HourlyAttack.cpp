@@ -1,0 +1,58 @@
+#include <cstdint>
+
+#include "foundation/TimeManager.h"
+#include "platform/actions/Actions.h"
+#include "platform/base/Log.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/ui/Button.h"
+#include "scene/HelloWorldScene.h"
+
+namespace {
+
+constexpr std::int64_t kHour = 3600;
+constexpr std::int64_t kWarningFrom = 1800;  // the icon shows from second 1801 of the hour
+constexpr float kPulseStep = 0.15f;
+constexpr float kPulseRate = 2.0f;
+
+int hourOf(std::int64_t seconds) { return static_cast<int>(seconds / kHour); }
+
+engine::ActionInterval* pulseTo(float scale) {
+    return engine::EaseInOut::create(engine::ScaleTo::create(kPulseStep, scale), kPulseRate);
+}
+
+}  // namespace
+
+int HelloWorldScene::currentHour() { return hourOf(TimeManager::getInstance()->getCurrentTime()); }
+
+void HelloWorldScene::checkHourlyAttack() {
+    engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
+    const std::int64_t now = TimeManager::getInstance()->getCurrentTime();
+    const int hour = hourOf(now);
+    int last = store.getIntegerForKey("KEY_LAST_ATTACK_CHECK_TIME", -1);
+
+    // A popup in the second slot alone (the defence popup) does not hold the attack back.
+    if (!popupFirst && !tutorialActive) {
+        if (last < 0) {
+            last = hour;
+            store.setIntegerForKey("KEY_LAST_ATTACK_CHECK_TIME", last);
+        } else if (static_cast<std::int64_t>(hour) - last == 1) {
+            // Larger gaps are the absent-attack check's to settle.
+            engine::log("just defeneded");
+            showAttackResult(doAttackIsSuccess(true), true);
+        }
+    }
+
+    // `last` is this frame's reading, so after a result the icon goes on the next frame.
+    if (!attackIcon && now % kHour > kWarningFrom && last <= hour && !tutorialActive) {
+        attackIcon = engine::ui::Button::create("UI/icon/attack.png", "", "");
+        addChild(attackIcon, ATTACK_ICON_Z);
+        attackIcon->addClickEventListener([this](engine::Ref*) { showAttackReady(); });
+        const engine::Size size = attackIcon->getContentSize();
+        attackIcon->setPosition(visibleSize.width - 2 * size.width / 3, visibleSize.height - 2 * size.height / 3);
+        attackIcon->runAction(engine::RepeatForever::create(engine::Sequence::create(
+            pulseTo(0.7f), pulseTo(1.0f), pulseTo(0.8f), pulseTo(1.0f), engine::DelayTime::create(kPulseStep))));
+    } else if (attackIcon && static_cast<std::int64_t>(last) == static_cast<std::int64_t>(hour) + 1) {
+        attackIcon->removeFromParent();
+        attackIcon = nullptr;
+    }
+}
