@@ -309,17 +309,18 @@ public:
 
     // -- end scene state and start-up --
 
-    // -- later subsystems: least bodies until they land --
-    // Virtual so that tests can watch the start-up's calls.
-    // Main loop, menu and orientation (scene/MainLoopStandIns.cpp).
+    // -- what the start-up calls --
+    // Virtual so that tests can watch the start-up's calls; some are still least bodies of later subsystems.
+    // Main loop, menu and orientation (scene/MainLoop.cpp, scene/MainMenu.cpp, scene/Orientation.cpp).
     virtual void gameUpdate(float dt);
     virtual void moveUpdate(float dt);
     virtual void updateMainButtons();
     virtual void updateCurrencyLabels();
     virtual void updateOrientation();
-    // The first-run prologue (scene/PrologueStandIns.cpp): records that it was shown.
+    // The first-run prologue (scene/Prologue.cpp); it counts as seen once shown.
     virtual void showPrologue();
-    // Economy (economy/StartUpStandIns.cpp; the plant rows in economy/PlantRows.cpp).
+    // Economy (economy/StartUpStandIns.cpp; the plant rows in economy/PlantRows.cpp, the skills in
+    // economy/Skills.cpp).
     virtual void updateSanhoImages();
     virtual void updateSanhoItems();
     virtual void CheckSkillTime();
@@ -332,7 +333,7 @@ public:
     // Goals and extras (goals/StartUpStandIns.cpp).
     virtual void updateQuest(float dt);
     virtual void onPresentUpdate(float dt);
-    // -- end later subsystems --
+    // -- end what the start-up calls --
 
     // -- goals and extras used at start-up --  (goals/Achievements.cpp, goals/BlessRainAndProtection.cpp,
     // goals/BackKey.cpp)
@@ -563,12 +564,12 @@ public:
     static int getAchievementIndex(int position);
     static constexpr int ACHIEVEMENT_TREE_BONUS_FIRST = 130;  // 130 to 132 reward a tree bonus level
     static bool isTreeBonusAchievement(int code);
-    // Menu (scene/MenuStandIns.cpp).
+    // Menu (scene/MainMenu.cpp).
     virtual void OnAppearClick(engine::Ref* sender);
     virtual void OnHideClick(engine::Ref* sender);
     virtual void onMainMenuClick(engine::Ref* sender);  // tag = tab
-    // Economy (economy/ButtonStandIns.cpp; the tree's, the bulk buttons' and the plant rows' in
-    // economy/TreeOfLife.cpp, economy/BulkUpgrades.cpp and economy/PlantRows.cpp).
+    // Economy (economy/Skills.cpp, economy/SkillReset.cpp, economy/TreeOfLife.cpp, economy/BulkUpgrades.cpp,
+    // economy/PlantRows.cpp).
     virtual void onUpgrade10Click(engine::Ref* sender);
     virtual void onUpgrade100Click(engine::Ref* sender);
     virtual void onAutoTapSkillClick(engine::Ref* sender);
