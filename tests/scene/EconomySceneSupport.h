@@ -31,16 +31,8 @@ protected:
         sdk->init("0123456789abcdef0123456789abcdef", "0123456789abcdef", "googleplay", false);
         store().setBoolForKey("prologueDone", true);
         store().setBoolForKey("tutorial_done", true);
-        manager()->initGameManager();
-        loadSharedSpriteFrameLists();
-        engine::Scene* scene = engine::Scene::create();
-        watched = engine::createAndInit<TapWatchedScene>();
+        watched = buildSceneOf<TapWatchedScene>();
         ASSERT_NE(watched, nullptr);
-        watched->setName("world");
-        scene->addChild(watched);
-        director->runWithScene(scene);
-        step();
-        world = watched;
     }
     void setLife(std::int64_t value) { world->theLife->setNum(amount(value)); }
     std::string life() const { return withCommas(*world->theLife); }

@@ -63,16 +63,8 @@ protected:
 
     // As buildScene, with the watched scene in place of the plain one.
     void buildWatchedScene() {
-        manager()->initGameManager();
-        loadSharedSpriteFrameLists();
-        engine::Scene* scene = engine::Scene::create();
-        watched = engine::createAndInit<LoopWatchedScene>();
+        watched = buildSceneOf<LoopWatchedScene>();
         ASSERT_NE(watched, nullptr);
-        watched->setName("world");
-        scene->addChild(watched);
-        world = watched;
-        director->runWithScene(scene);
-        step();
     }
     // A player who has seen the prologue and finished the tutorial.
     void returningPlayer() {

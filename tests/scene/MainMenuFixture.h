@@ -43,16 +43,8 @@ protected:
     }
 
     void buildWatchedScene() {
-        manager()->initGameManager();
-        loadSharedSpriteFrameLists();
-        engine::Scene* scene = engine::Scene::create();
-        watched = engine::createAndInit<RefreshRecordingScene>();
+        watched = buildSceneOf<RefreshRecordingScene>();
         ASSERT_NE(watched, nullptr);
-        watched->setName("world");
-        scene->addChild(watched);
-        world = watched;
-        director->runWithScene(scene);
-        step();
     }
 
     // The screen as the screen-size handler leaves it for the orientation.

@@ -29,13 +29,6 @@ using testsupport::GameTest;
 // The main scene with the effects and refreshes of other groups recorded.
 class SkillsScene : public HelloWorldScene {
 public:
-    static engine::Scene* makeScene() {
-        engine::Scene* scene = engine::Scene::create();
-        auto* layer = engine::createAndInit<SkillsScene>();
-        layer->setName("world");
-        scene->addChild(layer);
-        return scene;
-    }
     void updateTapReward() override { calls.push_back("tap reward"); }
     void showAurora() override { calls.push_back("aurora"); }
     void showRainbow() override { calls.push_back("rainbow"); }
@@ -57,8 +50,7 @@ protected:
         store().setBoolForKey("tutorial_done", true);
     }
     void build() {
-        buildScene(&SkillsScene::makeScene);
-        scene = dynamic_cast<SkillsScene*>(world);
+        scene = buildSceneOf<SkillsScene>();
         ASSERT_NE(scene, nullptr);
         scene->calls.clear();
     }

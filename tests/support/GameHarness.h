@@ -11,6 +11,7 @@
 #include "foundation/GameManager.h"
 #include "platform/runtime/Director.h"
 #include "platform/runtime/EventDispatcher.h"
+#include "platform/scene/Scene.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/FindByPath.h"
 #include "platform/ui/Widget.h"
@@ -52,6 +53,22 @@ protected:
     void buildScene(HeadlessGame::SceneMaker makeScene = &HelloWorldScene::createScene) {
         world = game->buildScene(makeScene);
         ASSERT_NE(world, nullptr);
+    }
+
+    // As buildScene, with a layer of type T (a subclass that watches calls) in place of the plain one.
+    template <class T>
+    T* buildSceneOf() {
+        buildScene(&sceneOf<T>);
+        return dynamic_cast<T*>(world);
+    }
+    template <class T>
+    static engine::Scene* sceneOf() {
+        engine::Scene* scene = engine::Scene::create();
+        if (T* layer = engine::createAndInit<T>()) {
+            layer->setName("world");
+            scene->addChild(layer);
+        }
+        return scene;
     }
 
     void step(int frames = 1) { game->step(frames); }
