@@ -19,8 +19,7 @@ class AbsentRewardTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        store().setBoolForKey("prologueDone", true);
-        store().setBoolForKey("tutorial_done", true);
+        returningPlayer();
         buildScene();
     }
     static std::int64_t now() { return TimeManager::getInstance()->getCurrentTime(); }

@@ -29,8 +29,7 @@ class EconomySceneTest : public testsupport::GameTest {
 protected:
     void buildWatchedScene() {
         sdk->init("0123456789abcdef0123456789abcdef", "0123456789abcdef", "googleplay", false);
-        store().setBoolForKey("prologueDone", true);
-        store().setBoolForKey("tutorial_done", true);
+        returningPlayer();
         watched = buildSceneOf<TapWatchedScene>();
         ASSERT_NE(watched, nullptr);
     }

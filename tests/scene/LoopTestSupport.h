@@ -66,11 +66,6 @@ protected:
         watched = buildSceneOf<LoopWatchedScene>();
         ASSERT_NE(watched, nullptr);
     }
-    // A player who has seen the prologue and finished the tutorial.
-    void returningPlayer() {
-        store().setBoolForKey("prologueDone", true);
-        store().setBoolForKey("tutorial_done", true);
-    }
     void storeAnimal(int id, int catalogueIndex) {
         store().setIntegerForKey("KEY_INDEX_FOR_ID_" + std::to_string(id), catalogueIndex);
         store().setIntegerForKey("KEY_AREA_FOR_ID_" + std::to_string(id), 0);

@@ -38,8 +38,7 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         useAssetsWithSounds();
-        store().setBoolForKey("prologueDone", true);
-        store().setBoolForKey("tutorial_done", true);
+        returningPlayer();
     }
 
     void buildWatchedScene() {

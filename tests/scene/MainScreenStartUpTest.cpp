@@ -23,8 +23,7 @@ class MainScreenStartUpTest : public testsupport::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        store().setBoolForKey("prologueDone", true);
-        store().setBoolForKey("tutorial_done", true);
+        returningPlayer();
     }
     engine::Node* at(const std::string& path) const { return engine::ui::findByPath(world->mainLayout, path); }
 };

@@ -15,8 +15,7 @@ class PlantSceneTest : public testsupport::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        store().setBoolForKey("prologueDone", true);
-        store().setBoolForKey("tutorial_done", true);
+        returningPlayer();
     }
 
     static void setPlant(int plant, bool unlocked, int level = 0, int bonus = 0) {

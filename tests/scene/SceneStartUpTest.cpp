@@ -22,11 +22,6 @@ protected:
         GameTest::SetUp();
         sdk->init("0123456789abcdef0123456789abcdef", "0123456789abcdef", "googleplay", false);
     }
-    // A player who has seen the prologue and finished the tutorial.
-    void returningPlayer() {
-        store().setBoolForKey("prologueDone", true);
-        store().setBoolForKey("tutorial_done", true);
-    }
     void storeAnimal(int id, int catalogueIndex, int area) {
         store().setIntegerForKey("KEY_INDEX_FOR_ID_" + std::to_string(id), catalogueIndex);
         store().setIntegerForKey("KEY_AREA_FOR_ID_" + std::to_string(id), area);

@@ -46,8 +46,7 @@ class SkillsTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        store().setBoolForKey("prologueDone", true);
-        store().setBoolForKey("tutorial_done", true);
+        returningPlayer();
     }
     void build() {
         scene = buildSceneOf<SkillsScene>();

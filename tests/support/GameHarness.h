@@ -71,6 +71,12 @@ protected:
         return scene;
     }
 
+    // A player who has seen the prologue and finished the tutorial.
+    static void returningPlayer() {
+        store().setBoolForKey("prologueDone", true);
+        store().setBoolForKey("tutorial_done", true);
+    }
+
     void step(int frames = 1) { game->step(frames); }
     void stepSeconds(float seconds) { step(static_cast<int>(seconds * 60 + 0.5f)); }
 
