@@ -56,3 +56,17 @@ void HelloWorldScene::checkHourlyAttack() {
         attackIcon = nullptr;
     }
 }
+
+void HelloWorldScene::closeAttackHour() {
+    engine::KeyValueStore::getInstance().setIntegerForKey("KEY_LAST_ATTACK_CHECK_TIME", currentHour() + 1);
+    updateNotification();
+}
+
+int HelloWorldScene::stampAbsentAttackHours() {
+    engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
+    const int last = store.getIntegerForKey("KEY_LAST_ATTACK_CHECK_TIME", -1);
+    const int hour = currentHour();
+    if (last >= 0 && hour <= last) return 0;
+    store.setIntegerForKey("KEY_LAST_ATTACK_CHECK_TIME", hour);
+    return last >= 0 ? hour - last : 0;
+}

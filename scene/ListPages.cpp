@@ -170,6 +170,8 @@ void HelloWorldScene::buildMapPage() {
     updateMap();
 }
 
+void HelloWorldScene::updateMap() {}
+
 void HelloWorldScene::buildShopPage() {
     struct ShopRow {
         const char* icon;
