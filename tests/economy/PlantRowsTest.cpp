@@ -10,7 +10,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
-#include "tests/scene/PlantsTestSupport.h"
+#include "tests/economy/PlantsTestSupport.h"
 
 namespace {
 

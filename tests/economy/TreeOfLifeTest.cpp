@@ -9,7 +9,7 @@
 #include "platform/ui/FindByPath.h"
 #include "platform/ui/Text.h"
 #include "scene/HelloWorldScene.h"
-#include "tests/scene/EconomySceneSupport.h"
+#include "tests/economy/EconomySceneSupport.h"
 
 namespace {
 

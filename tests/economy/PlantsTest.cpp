@@ -9,7 +9,7 @@
 #include "platform/bridge/JavaBridge.h"
 #include "platform/ui/FindByPath.h"
 #include "platform/ui/Text.h"
-#include "tests/scene/PlantsTestSupport.h"
+#include "tests/economy/PlantsTestSupport.h"
 
 namespace {
 
