@@ -207,10 +207,14 @@ public:
     engine::RefPtr<engine::ui::Widget> listItemTemplate;
     // The plant row ("sanhoItem"), held from the plant page until the shop rows are copied from it.
     engine::RefPtr<engine::ui::Widget> plantRowTemplate;
+
+private:
     int listItemSpacing = 6;
     int listItemHeight = 104;
     int achievementCount = 26;
     int shopItemCount = 5;
+
+public:
 
     // ---- scene/MainLayout.cpp ----
     // The frame of the main screen, built once by init; where it stands is the orientation layout's business.
@@ -263,7 +267,11 @@ public:
     engine::RefVector<engine::ui::Button> skillButtons;  // 0 auto tap, 1 big tap, 2 buff, 3 reset
     engine::RefVector<engine::ProgressTimer> skillTimers;
     engine::RefVector<engine::ProgressTimer> skillTimersGray;
+
+private:
     int relicSlotPrice = 999;
+
+public:
 
     // ---- scene/MainLoop.cpp ----
     // Run every frame; gameUpdate's steps follow.
@@ -285,15 +293,14 @@ public:
     static constexpr int TALK_KIND_LIFE = 0;
     static constexpr int TALK_KIND_RELIC = 3;
 
-    // The loop's timers, in seconds; the start-up and loop tests read their first values and move the save
-    // and sky timers to a tick.
-    float secondTimer = 0;    // the first one-second tick runs on the first frame
+    // The loop's timers, in seconds; the loop tests move the save and sky timers to a tick.
     float saveTimer = 1.5f;   // the first 1.3-second tick comes after 1.5 s
-    float playTimeTimer = 0;
     float skyTimer = 60.0f;   // above 1 on the first frame: the sky is drawn at once
-    float skillCheckInterval = 1.0f;
 
 private:
+    float secondTimer = 0;    // the first one-second tick runs on the first frame
+    float playTimeTimer = 0;
+    float skillCheckInterval = 1.0f;
     float skillCheckTimer = 0;
 
 public:
@@ -434,10 +441,14 @@ public:
     virtual void checkAbsentAttack();
     void updateNotification();
 
-    float tutorialClickGuard = 1.0f;  // the start-up tests read its first value
     // The main loop's settlement of the attacks missed while away; the loop tests and the application's
     // foreground path set it.
     bool absentAttackPending = true;
+
+private:
+    float tutorialClickGuard = 1.0f;
+
+public:
 
     // ---- economy/AbsentReward.cpp ----
     // "KEY_LAST_PAUSED_TIME" := now: going to the background and every tab press stamp the time of leaving.
@@ -792,11 +803,11 @@ public:
 
     // A draw in flight holds the tabs back; the menu tests set it.
     bool creatingAnimal = false;
-    int newAnimalId = -1;  // the start-up tests read the prices and the id
-    int rareAnimalGemPrice = 500;
-    int normalAnimalGemPrice = 100;
 
 private:
+    int newAnimalId = -1;
+    int rareAnimalGemPrice = 500;
+    int normalAnimalGemPrice = 100;
     Character* callEffect = nullptr;
 
 public:
@@ -806,12 +817,18 @@ public:
     virtual void onManageCharacterClick(engine::Ref* sender);
     virtual void onAnimalDetailClick(engine::Ref* sender);  // tag = species
 
-    int currentArea = 0;  // nothing changes it; the start-up tests read it
+private:
+    int currentArea = 0;  // nothing changes it
+
+public:
 
     // ---- animals/FieldAnimalStandIns.cpp ----
     void updateTalkBox(float dt);
 
-    float talkBoxTimer = 0;  // the start-up tests read it
+private:
+    float talkBoxTimer = 0;
+
+public:
 
     // ---- animals/RelicScreenStandIns.cpp ----
     virtual void updateRelic();
@@ -821,7 +838,10 @@ public:
     virtual void onGochaRelicClick(engine::Ref* sender);
     virtual void onRelicManageClick(engine::Ref* sender);
 
-    int relicDrawGemPrice = 250;  // the start-up tests read it
+private:
+    int relicDrawGemPrice = 250;
+
+public:
 
     // ---- goals/AchievementList.cpp ----
     // The achievement code at a list position 0..25, -1 elsewhere.

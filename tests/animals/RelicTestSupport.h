@@ -50,7 +50,7 @@ protected:
         engine::FileUtils::getInstance().addSearchPath("res");
         engine::Clock::set(kNow);
         world = testsupport::RecordingScene::create(
-            {.stubbed = {"tree row", "tap reward", "life per second", "relic rows"}, .bare = true});
+            testsupport::Watch().stub({"tree row", "tap reward", "life per second", "relic rows"}).alone());
         // What the store said of the watched relic at each refresh the relic state asked for.
         world->onCall = [this](const std::string&) { watchedInUse.push_back(world->isRelicInUse(watched)); };
     }

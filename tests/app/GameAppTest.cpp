@@ -57,7 +57,7 @@ protected:
     // A watched main scene registered as the world, as the intro's start-up would register the real one.
     // The layer without its start-up, which records its immediate relayouts.
     testsupport::RecordingScene* registerWorld() {
-        auto* relayoutWorld = testsupport::RecordingScene::create({.stubbed = {"relayout"}, .bare = true});
+        auto* relayoutWorld = testsupport::RecordingScene::create(testsupport::Watch().stub({"relayout"}).alone());
         director->getRunningScene()->addChild(relayoutWorld);
         manager()->setWorld(relayoutWorld);
         return relayoutWorld;

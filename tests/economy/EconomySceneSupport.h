@@ -21,7 +21,7 @@ protected:
         sdk->init("0123456789abcdef0123456789abcdef", "0123456789abcdef", "googleplay", false);
         returningPlayer();
         // The goals a field release reaches are recorded instead of run.
-        watched = buildRecordingScene({.stubbed = {"field animal", "present"}});
+        watched = buildRecordingScene(testsupport::Watch().stub({"field animal", "present"}));
         ASSERT_NE(watched, nullptr);
     }
     void setLife(std::int64_t value) { world->theLife->setNum(amount(value)); }

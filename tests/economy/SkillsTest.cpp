@@ -35,7 +35,7 @@ protected:
     void build() {
         // The effects and refreshes of other groups, recorded instead of run.
         scene = buildRecordingScene(
-            {.stubbed = {"tap reward", "aurora", "rainbow", "wind", "sky", "quest window", "sparkles"}});
+            testsupport::Watch().stub({"tap reward", "aurora", "rainbow", "wind", "sky", "quest window", "sparkles"}));
         ASSERT_NE(scene, nullptr);
         scene->calls.clear();
     }

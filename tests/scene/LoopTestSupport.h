@@ -22,10 +22,11 @@ protected:
     // As buildScene, with the watched scene in place of the plain one.
     void buildWatchedScene() {
         // The calls the loop and the prologue make into later subsystems, recorded by name.
-        watched = buildRecordingScene({.stubbed = {"tutorial", "sky", "big tap payment", "income", "plant rows",
-                                                   "animal page", "relic page", "shop page", "achievements",
-                                                   "red dots", "absent reward", "attack ready", "appear"},
-                                       .heard = {"absent attack", "attack result", "start game"}});
+        watched = buildRecordingScene(testsupport::Watch()
+                                          .stub({"tutorial", "sky", "big tap payment", "income", "plant rows",
+                                                 "animal page", "relic page", "shop page", "achievements", "red dots",
+                                                 "absent reward", "attack ready", "appear"})
+                                          .hear({"absent attack", "attack result", "start game"}));
         ASSERT_NE(watched, nullptr);
     }
     void storeAnimal(int id, int catalogueIndex) {

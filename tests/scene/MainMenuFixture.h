@@ -29,8 +29,8 @@ protected:
 
     void buildWatchedScene() {
         // The page refreshes of the later subsystems, recorded instead of run.
-        watched = buildRecordingScene({.stubbed = {"tree row", "animal page", "collection", "relic page", "map",
-                                                   "shop page", "achievements", "red dots"}});
+        watched = buildRecordingScene(testsupport::Watch().stub(
+            {"tree row", "animal page", "collection", "relic page", "map", "shop page", "achievements", "red dots"}));
         ASSERT_NE(watched, nullptr);
     }
 

@@ -19,7 +19,7 @@ namespace scenetest {
 
 // The layer alone, with the calls it makes into other groups recorded instead of run.
 inline testsupport::Watch bareSceneWatch() {
-    return {.stubbed = {"draw price", "sparkles", "touches ended", "field"}, .bare = true};
+    return testsupport::Watch().stub({"draw price", "sparkles", "touches ended", "field"}).alone();
 }
 
 // A running main scene over a fresh store in a temp folder, with the game's assets as resource root, a

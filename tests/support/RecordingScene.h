@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <utility>
@@ -16,6 +17,19 @@ namespace testsupport {
 // instead of run; a heard one is recorded, then run as the game runs it; every other call just runs.
 // A bare scene is the layer alone, without the scene's start-up.
 struct Watch {
+    Watch& stub(std::initializer_list<std::string> names) {
+        stubbed.insert(names);
+        return *this;
+    }
+    Watch& hear(std::initializer_list<std::string> names) {
+        heard.insert(names);
+        return *this;
+    }
+    Watch& alone() {
+        bare = true;
+        return *this;
+    }
+
     std::set<std::string> stubbed;
     std::set<std::string> heard;
     bool bare = false;
