@@ -38,7 +38,6 @@ class Text;
 }  // namespace engine
 
 // The main scene: the layer that holds the field, the tabs, the popups and the game's state.
-// The main scene: the layer that holds the field, the tabs, the popups and the game's state.
 // Each block below stands under the banner of the file that defines its methods and writes its fields, folder
 // by folder (scene, economy, animals, goals), files in name order; the least bodies that later subsystems
 // replace close each folder. A method is virtual only where a test overrides it to watch the call. Fields
@@ -53,8 +52,8 @@ public:
     static engine::Scene* createScene();
     bool init() override;
 
-    // Every big number is made by init (value 0) and changed in place afterwards: the life by the economy and
-    // the application's background path, the others by the economy's refreshes. Tests set the life.
+    // Every big number is made by init (value 0) and changed in place afterwards by the economy; the
+    // application's background path stores the life, and tests set it.
     BigNum* theLife = nullptr;
     BigNum* lifePerSecond = nullptr;
     BigNum* tapReward = nullptr;
