@@ -376,7 +376,7 @@ def life_gain():
 def signature_pad():
     """The prologue's signature pad, at its size in the layout: a sheet of parchment with a dotted line to sign on,
     a cross at its start and a quill at its end."""
-    w, h = 520, 170
+    w, h = 520, 145
     p = Picture(w, h)
     p.fill(rounded_rect(0, 0, w, h, 18), PARCHMENT_DARK)
     p.fill(rounded_rect(5, 5, w - 10, h - 10, 14), radial(w / 2, h * 0.4, w * 0.6, (252, 246, 226), PARCHMENT))
