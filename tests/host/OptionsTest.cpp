@@ -48,6 +48,8 @@ TEST(HostOptions, BadArgumentsAreRefusedWithAMessageThatNamesThem) {
         {{"--seconds="}, "\"\""},
         {{"--clock", "yesterday"}, "\"yesterday\" is not seconds since the epoch"},
         {{"--clock", "inf"}, "\"inf\""},
+        {{"--clock", "1e300"}, "\"1e300\" is not seconds since the epoch within the 64-bit range"},
+        {{"--clock", "-9.3e18"}, "\"-9.3e18\""},
         {{"--data", ""}, "--data"},
         {{"--script"}, "--script needs a value"},
         {{"--headless=yes"}, "--headless takes no value"},
