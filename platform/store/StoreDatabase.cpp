@@ -145,8 +145,11 @@ StoreDatabase::Opened StoreDatabase::open(const std::string& path, StoredValues&
         if (rc != SQLITE_DONE) return failed(rc, {});
     }
 
-    // SQLite opens a write-protected file for reading only; every commit would fail.
-    if (sqlite3_db_readonly(raw, "main") == 1) return failed(SQLITE_READONLY, "the file is read-only");
+    // SQLite opens a write-protected file for reading only, and may read in a write-protected folder: every
+    // commit would fail there.
+    if (sqlite3_db_readonly(raw, "main") == 1 || !canWrite(path)) {
+        return failed(SQLITE_READONLY, "the file or its folder is read-only");
+    }
 
     // WAL: a commit is one append to the log, and a kill mid-write leaves the file as of the last commit.
     // NORMAL syncs only at checkpoints; committed data survives the process dying, flush() makes it durable.
