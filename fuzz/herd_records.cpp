@@ -35,7 +35,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     (void)tables;
     FuzzedDataProvider input(data, size);
     engine::KeyValueStore& store = emptiedStore();
-    while (input.remaining_bytes() > 0) storeFuzzedValue(input, store, herdKey(input));
+    while (input.remaining_bytes() > 0) {
+        const std::string key = herdKey(input);
+        // Every read walks the issued ids up to the start-up's cap of 100000; a count past a few thousand only
+        // makes the runs slow (the cap itself has its start-up test).
+        if (key == animalkeys::kNextId) store.setIntegerForKey(key, input.ConsumeIntegralInRange(-10, 3000));
+        else storeFuzzedValue(input, store, key);
+    }
 
     auto scene = bareScene();
     scene->loadAnimalCSV();
