@@ -2,10 +2,8 @@
 // survival power read without a crash.
 #include <cstdint>
 
-#include "foundation/BigNum.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/SceneTables.h"
-#include "tests/support/BigNumForm.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     putResource("animals.csv", data, size);
@@ -22,9 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
         (void)scene->getSurvivalPower(i);
     }
     (void)scene->getTotalSurvivalPower();
-    BigNum life;
-    life.setNumFromFullNumberByDotSplitString("1.234.567");
-    scene->applyAnimalEffect(&life);
-    FUZZ_CHECK(normalFormFault(life).empty());
+    checkLifeBonus(*scene);
     return 0;
 }

@@ -8,11 +8,9 @@
 #include <string>
 
 #include "animals/AnimalKeys.h"
-#include "foundation/BigNum.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/SceneTables.h"
 #include "fuzz/StoredValues.h"
-#include "tests/support/BigNumForm.h"
 
 namespace {
 std::string herdKey(FuzzedDataProvider& input) {
@@ -69,9 +67,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
         scene->addAnimalCountInArea(0, i, 1);
     }
     (void)scene->getTotalSurvivalPower();
-    BigNum life;
-    life.setNumFromFullNumberByDotSplitString("7.654.321");
-    scene->applyAnimalEffect(&life);
-    FUZZ_CHECK(normalFormFault(life).empty());
+    checkLifeBonus(*scene);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -116,6 +117,8 @@ std::string joined(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) text += "\n  " + line;
     return text;
 }
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.kind->file << ", " << c.damage->name; }
 
 class DamagedAsset : public ::testing::TestWithParam<Case> {};
 
