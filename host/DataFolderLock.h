@@ -19,7 +19,6 @@ public:
     // the lock file can be neither made nor opened ("cannot save"); never waits.
     bool acquire(const std::string& folder, std::string& error);
     void release();
-    bool isHeld() const { return fd_ >= 0; }
 
 private:
     int fd_ = -1;
