@@ -40,21 +40,35 @@ TEST_F(DataFolder, AStoreThatCannotBeWrittenStopsTheRunWithOneAndStaysAsItWas) {
     const std::string store = dir.file("marrowquill.sqlite");
     const std::string before = testsupport::readBytes(store);
     ASSERT_FALSE(before.empty());
-    fs::remove(dir.file(host::DataFolderLock::kFileName));  // made by root when the suite runs as root
-    fs::permissions(store, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    fs::permissions(dir.path(), fs::perms::all);
-
-    // 0 when the run stopped with 1 before the game launched, saying it cannot save.
-    const int code = testsupport::exitCodeAsUnprivilegedChild([&] {
-        RecordingApp app;
-        const auto result = runHeadless(app, {"--seconds", "1"});
-        if (result.code != 1) return 1;
-        if (result.err.find("cannot save: the store " + store) == std::string::npos) return 2;
-        return app.events.empty() ? 0 : 3;
-    });
-    fs::permissions(dir.path(), fs::perms::owner_all);
-    EXPECT_EQ(code, 0);
-    EXPECT_TRUE(testsupport::readBytes(store) == before);
-    for (const auto& entry : fs::directory_iterator(dir.path()))
-        EXPECT_EQ(entry.path().filename().string().find(".broken"), std::string::npos) << entry.path();
+    constexpr fs::perms kReadOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    constexpr fs::perms kEnterable = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    const struct {
+        const char* what;
+        fs::perms file, folder;
+        std::string says;
+    } cases[] = {
+        {"read-only file", kReadOnly, fs::perms::all, "cannot save: the store " + store},
+        {"read-only folder", fs::perms::all, kReadOnly | kEnterable, "cannot save: the data folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Made by whoever ran before (root when the suite runs as root); a read-only folder cannot make it again.
+        fs::remove(dir.file(host::DataFolderLock::kFileName));
+        fs::permissions(store, c.file);
+        fs::permissions(dir.path(), c.folder);
+        // 0 when the run stopped with 1 before the game launched, saying it cannot save.
+        const int code = testsupport::exitCodeAsUnprivilegedChild([&] {
+            RecordingApp app;
+            const auto result = runHeadless(app, {"--seconds", "1"});
+            if (result.code != 1) return 1;
+            if (result.err.find(c.says) == std::string::npos) return 2;
+            return app.events.empty() ? 0 : 3;
+        });
+        fs::permissions(dir.path(), fs::perms::owner_all);
+        fs::permissions(store, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(code, 0);
+        EXPECT_TRUE(testsupport::readBytes(store) == before);
+        for (const auto& entry : fs::directory_iterator(dir.path()))
+            EXPECT_EQ(entry.path().filename().string().find(".broken"), std::string::npos) << entry.path();
+    }
 }

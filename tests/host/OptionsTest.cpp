@@ -50,6 +50,8 @@ TEST(HostOptions, BadArgumentsAreRefusedWithAMessageThatNamesThem) {
         {{"--clock", "inf"}, "\"inf\""},
         {{"--clock", "1e300"}, "\"1e300\" is not seconds since the epoch within the 64-bit range"},
         {{"--clock", "-9.3e18"}, "\"-9.3e18\""},
+        {{"--clock", std::string(100000, '9')}, "\"" + std::string(80, '9') + "... (100000 bytes)\" is not"},
+        {{"--" + std::string(100000, 'x')}, "... (100002 bytes)"},
         {{"--data", ""}, "--data"},
         {{"--script"}, "--script needs a value"},
         {{"--headless=yes"}, "--headless takes no value"},
