@@ -183,6 +183,29 @@ TEST_F(SkillsTest, TheUsedButtonsRestAtTheNextCheck) {
     EXPECT_EQ(scene->count("sky"), 2);  // one per use; the check finds effects running
 }
 
+// The once-a-second check sets every button's state anew; a press held across the frame it runs on still clicks.
+TEST_F(SkillsTest, AClickAcrossTheFrameOfTheCheckIsNotLost) {
+    build();
+    for (int skill = 0; skill < HelloWorldScene::SKILL_COUNT; ++skill) {
+        SCOPED_TRACE(skill);
+        ASSERT_TRUE(button(skill)->isEnabled());
+        // Up to the frame before the check, as the loop adds its frames.
+        while (!(world->skillCheckInterval < world->skillCheckTimer + kFrame)) step();
+        const engine::Vec2 centre = worldCentre(button(skill));
+        director->getEventDispatcher()->dispatchTouchBegan(0, centre);
+        step();
+        ASSERT_EQ(world->skillCheckTimer, 0);  // the check ran on this frame
+        director->getEventDispatcher()->dispatchTouchEnded(0, centre);
+        step();
+        // The three skills store their use; the reset asks its question.
+        if (skill < 3) {
+            EXPECT_GT(storedUse(skill), 0);
+        } else {
+            EXPECT_NE(world->popupFirst, nullptr);
+        }
+    }
+}
+
 TEST_F(SkillsTest, TheBigTapPaysThreeThousandTapsThenFiveThousandAFrameLater) {
     build();
     setTapReward(7);
