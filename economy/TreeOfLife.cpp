@@ -6,6 +6,7 @@
 #include "economy/BuyButtonGain.h"
 #include "economy/BulkUpgradeRules.h"
 #include "economy/LevelBonus.h"
+#include "economy/StoredLevel.h"
 #include "economy/TreeRules.h"
 #include "foundation/BigNum.h"
 #include "foundation/GameManager.h"
@@ -35,16 +36,15 @@ constexpr TreeAchievement kTreeAchievements[] = {{130, 499}, {131, 776}, {132, 9
 
 engine::KeyValueStore& store() { return engine::KeyValueStore::getInstance(); }
 
-// A corrupt negative level would make the life per tap negative and taps cost life.
-int storedLevel(const char* key) { return std::max(0, store().getIntegerForKey(key, 0)); }
-
 std::string bonusText() { return safeFormat("%s +200%%", {GameManager::getText("life per tap")}); }
 
 }  // namespace
 
-int HelloWorldScene::getMainTreeLevel() const { return storedLevel(kTreeLevelKey); }
+int HelloWorldScene::getMainTreeLevel() const { return economy::storedLevel(kTreeLevelKey); }
 
-int HelloWorldScene::getMainTreeBonusLevel() const { return storedLevel(kTreeBonusKey); }
+int HelloWorldScene::getMainTreeBonusLevel() const {
+    return economy::storedLevel(kTreeBonusKey, economy::kHighestBonusLevel);
+}
 
 void HelloWorldScene::addMainTreeBonusLevel() {
     store().setIntegerForKey(kTreeBonusKey, std::min(getMainTreeBonusLevel(), INT_MAX - 1) + 1);

@@ -116,10 +116,12 @@ void KeyValueStore::deleteValueForKey(const std::string& key) {
 
 bool KeyValueStore::hasKey(const std::string& key) const { return values_.count(key) != 0; }
 
-std::vector<std::string> KeyValueStore::keys() const {
+std::vector<std::string> KeyValueStore::keys(std::string_view prefix) const {
     std::vector<std::string> out;
-    out.reserve(values_.size());
-    for (const auto& entry : values_) out.push_back(entry.first);
+    if (prefix.empty()) out.reserve(values_.size());
+    for (const auto& entry : values_) {
+        if (entry.first.starts_with(prefix)) out.push_back(entry.first);
+    }
     std::sort(out.begin(), out.end());
     return out;
 }

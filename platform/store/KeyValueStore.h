@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -51,8 +52,9 @@ public:
 
     void deleteValueForKey(const std::string& key);
     bool hasKey(const std::string& key) const;
-    // Every key held, sorted bytewise (for dumps and tools; the game reads keys it knows).
-    std::vector<std::string> keys() const;
+    // Every key held that starts with `prefix` (all of them for an empty one), sorted bytewise: for dumps and
+    // tools, and for the game's families of numbered keys, whose numbers it need not probe one by one.
+    std::vector<std::string> keys(std::string_view prefix = {}) const;
 
     // True when every change is in the file. Nothing pending: no I/O. On failure the changes stay
     // pending for the next commit.

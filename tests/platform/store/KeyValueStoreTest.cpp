@@ -245,6 +245,18 @@ TEST(KeyValueStore, KeysListsEveryHeldKeySortedBytewiseWithWritesAndDeletesSeenA
               (std::vector<std::string>{"", "B", "a", std::string("a\0z", 3), "b", "uncommitted", "\xea\xb0\x80"}));
 }
 
+TEST(KeyValueStore, KeysWithAPrefixListOnlyThatFamily) {
+    TempDir dir;
+    auto store = KeyValueStore::open(dir.file("s.sqlite"));
+    for (const char* key : {"ID_10", "ID_2", "ID_", "ID", "XID_3", "id_4", "ID_gone"}) store->setIntegerForKey(key, 1);
+    store->deleteValueForKey("ID_gone");
+    EXPECT_EQ(store->keys("ID_"), (std::vector<std::string>{"ID_", "ID_10", "ID_2"}));
+    EXPECT_TRUE(store->keys("none").empty());
+    EXPECT_EQ(store->keys(std::string("a\0", 2)), std::vector<std::string>{});
+    store->setIntegerForKey(std::string("a\0z", 3), 1);
+    EXPECT_EQ(store->keys(std::string("a\0", 2)), std::vector<std::string>{std::string("a\0z", 3)});
+}
+
 namespace {
 std::uint32_t bigEndian(const std::string& bytes, size_t at) {
     std::uint32_t v = 0;
