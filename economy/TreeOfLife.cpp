@@ -76,13 +76,14 @@ void HelloWorldScene::upgradeTapReward(int levels) {
         }
     }
     GameManager::getInstance()->playSoundEffect(SOUND_BTN_UPGRADE);
+    // The offer is judged by the price of the level bought from; the refresh of the life per tap reprices the row.
+    const BigNum boughtFromPrice = *treeUpgradePrice;
     const long long raised = static_cast<long long>(getMainTreeLevel()) + levels;
     const int newLevel = static_cast<int>(std::clamp<long long>(raised, 0, INT_MAX));
     store().setIntegerForKey(kTreeLevelKey, newLevel);
     updateTapReward();
-    // treeUpgradePrice still holds the price of the level bought from.
     const bool showing = upgrade10Button && upgrade10Button->getOpacity() != 0;
-    if (economy::isTreeBulkOfferDue(*theLife, *treeUpgradePrice, newLevel, showing)) {
+    if (economy::isTreeBulkOfferDue(*theLife, boughtFromPrice, newLevel, showing)) {
         showBigUpgradeButtons(TREE_ROW_TAG);
     }
     handleTheLifeChanged();
