@@ -7,9 +7,11 @@ namespace economy {
 
 // The highest level a stored level reads as. The number rules put no ceiling of their own on a level: a price
 // gains a group every 102 levels without end, and each level costs one multiply over all of them, so a price
-// at level 400,000 takes seconds and one near the int limit never ends. At 10,000 a price is about 10^296,
-// further above the highest income the rules can pay than any play can make up, and the price ladders (tree and
-// fourteen plants) are built that high in a few milliseconds each.
+// at level 400,000 takes seconds and one near the int limit never ends. Play stays far below 10,000: each level
+// costs 7 % more than the one before, while what the levels pay grows by a linear step and a doubling per 25
+// levels (under 3 % a level), so the wait for the next level grows without bound long before; the price there
+// is about 10^296.
+// The price ladders (the tree's and fourteen plants') are built that high in a few milliseconds each.
 constexpr int kHighestLevel = 10000;
 // A bonus comes once per 25 levels, so no bonus level goes beyond this (each one is a doubling).
 constexpr int kHighestBonusLevel = kHighestLevel / kLevelsPerBonus;
