@@ -184,7 +184,9 @@ protected:
         ASSERT_TRUE(world->initDone);
         EXPECT_TRUE(world->isScheduled("gameUpdate"));
         if (c.check) c.check(world);
-        if (c.logLine) EXPECT_TRUE(logged(c.logLine));
+        if (c.logLine) {
+            EXPECT_TRUE(logged(c.logLine)) << c.logLine;
+        }
 
         world->mainLayout->setVisible(false);  // the lists over the field
         if (world->popupFirst) world->closePopup();
