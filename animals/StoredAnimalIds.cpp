@@ -30,9 +30,9 @@ std::vector<int> storedAnimalIds() {
     std::vector<int> ids;
     if (end <= 0) return ids;
     for (const std::string& prefix : {animalkeys::kAreaForIdPrefix, animalkeys::kIndexForIdPrefix}) {
-        for (const std::string& key : store.keys(prefix)) {
+        store.forEachKey(prefix, [&](const std::string& key) {
             if (const int id = idOfKey(key, prefix, end); id >= 0) ids.push_back(id);
-        }
+        });
     }
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
