@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "platform/store/KeyValueStore.h"
+#include "economy/StoredLevel.h"
 #include "scene/HelloWorldScene.h"
 
 // Least bodies until the daily quests and the achievements land. Until then a quest still counts up to its
@@ -15,7 +15,7 @@ void HelloWorldScene::addQuestProgress(int quest, int amount) {
 
 // Nothing in the game raises it.
 int HelloWorldScene::getQuestTapBuffLevel() const {
-    return engine::KeyValueStore::getInstance().getIntegerForKey("QuestTapBuffLevel", 0);
+    return economy::storedLevel("QuestTapBuffLevel", economy::kHighestBonusLevel);
 }
 
 void HelloWorldScene::updateQuest(float) {}
