@@ -292,15 +292,16 @@ public:
     static constexpr int TALK_KIND_LIFE = 0;
     static constexpr int TALK_KIND_RELIC = 3;
 
-    // The loop's timers, in seconds; the loop tests move the save and sky timers to a tick.
+    // The loop's timers, in seconds; the loop tests move the save and sky timers to a tick, the skill tests step
+    // to the frame of the skill check.
     float saveTimer = 1.5f;   // the first 1.3-second tick comes after 1.5 s
     float skyTimer = 60.0f;   // above 1 on the first frame: the sky is drawn at once
+    float skillCheckInterval = 1.0f;
+    float skillCheckTimer = 0;
 
 private:
     float secondTimer = 0;    // the first one-second tick runs on the first frame
     float playTimeTimer = 0;
-    float skillCheckInterval = 1.0f;
-    float skillCheckTimer = 0;
 
 public:
     // ---- scene/MainMenu.cpp ----
