@@ -52,13 +52,13 @@ std::string withLineBreaks(const std::string& text) {
 void GameManager::loadCSVFile() { loadLanguageSheet(); }
 
 void GameManager::loadLanguageSheet() {
-    engine::log("*fileName: %s", LANGUAGE_SHEET_FILE);
+    engine::logDebug("*fileName: %s", LANGUAGE_SHEET_FILE);
     languageSheet.clear();
     const std::vector<std::string> lines = readLines(LANGUAGE_SHEET_FILE);
     const std::vector<std::string> header = split(lines.front(), ",");
     bool loggedExtra = false;
     for (size_t i = 1; i < lines.size(); ++i) {
-        engine::log("%zu. %s", i, engine::printable(lines[i]).c_str());
+        engine::logDebug("%zu. %s", i, engine::printable(lines[i]).c_str());
         const std::vector<std::string> fields = split(lines[i], ",");
         LanguageRow row;
         for (size_t j = 1; j < fields.size(); ++j) {
@@ -70,7 +70,7 @@ void GameManager::loadLanguageSheet() {
         }
         languageSheet[fields.front()] = std::move(row);
     }
-    engine::log("end language");
+    engine::logDebug("end language");
 }
 
 void GameManager::loadCSV(std::vector<CsvRow>& rows, const std::string& fileName) {
@@ -86,7 +86,7 @@ void GameManager::loadCSV(std::vector<CsvRow>& rows, const std::string& fileName
                 break;
             }
             row[keys[j]] = fields[j];
-            engine::log("keys.at(j).asString(): %s", keys[j].c_str());
+            engine::logDebug("keys.at(j).asString(): %s", keys[j].c_str());
         }
         rows.push_back(std::move(row));
     }

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/Ref.h"
@@ -38,6 +39,8 @@ public:
     std::uint8_t* getData() { return pixels_.data(); }
     const std::uint8_t* getData() const { return pixels_.data(); }
     size_t getDataLen() const { return pixels_.size(); }
+    // Hands the pixels over (to a texture made from a decoded file), leaving the image empty.
+    std::vector<std::uint8_t> takePixels() { return std::exchange(pixels_, {}); }
 
     // By the extension: ".png" (RGBA, or RGB when asked) or ".jpg"/".jpeg" (quality 90, never alpha). The file
     // is written whole or not at all (its folder must exist). False, with a log line, on failure.

@@ -44,7 +44,7 @@ Texture* TextureCache::loadFile(const std::string& path, const std::string& plac
     if (Texture* known = lookup(textures_, path)) return known;
     RefPtr<Image> image(Image::create());
     if (!image->initWithImageFullPath(path)) return placeholder(placeholderKey);  // logged by the image
-    Texture* texture = Texture::create(image.get());
+    Texture* texture = Texture::createTakingPixels(*image);
     texture->setFilePath(path);
     textures_[path] = texture;
     return texture;
