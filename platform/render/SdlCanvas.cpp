@@ -37,6 +37,11 @@ SDL_Color toSdl(const Color4B& c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, SdlTextures& textures, const PixelMapping& mapping)
     : renderer_(renderer), textures_(textures), mapping_(mapping), scratch_(std::make_unique<Scratch>()) {
     SDL_RenderSetClipRect(renderer_, nullptr);
+    // SDL's software renderer stretches a blended picture through temporary surfaces on every call; pictures
+    // that keep their size are better stretched once (an accelerated renderer stretches for free).
+    SDL_RendererInfo info;
+    stretchOnce_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    textures_.nextFrame();
 }
 
 SdlCanvas::~SdlCanvas() { SDL_RenderSetClipRect(renderer_, nullptr); }
@@ -171,6 +176,19 @@ bool asBlit(const SDL_Vertex* vertices, const int* corner, const Texture* textur
     return true;
 }
 
+// Whether a pixel centre of `area` can lie inside the triangle: the rasteriser covers a pixel only when its centre
+// does, so a sliver between two centres, or a triangle off the area, draws nothing and is left out.
+bool coversAPixel(const SDL_Vertex* vertices, const int* corner, const PixelRect& area) {
+    const SDL_FPoint& a = vertices[corner[0]].position;
+    const SDL_FPoint& b = vertices[corner[1]].position;
+    const SDL_FPoint& c = vertices[corner[2]].position;
+    const float left = std::max(std::min({a.x, b.x, c.x}), static_cast<float>(area.x));
+    const float right = std::min(std::max({a.x, b.x, c.x}), static_cast<float>(area.x + area.width));
+    const float top = std::max(std::min({a.y, b.y, c.y}), static_cast<float>(area.y));
+    const float bottom = std::min(std::max({a.y, b.y, c.y}), static_cast<float>(area.y + area.height));
+    return pixelEdge(left) < pixelEdge(right) && pixelEdge(top) < pixelEdge(bottom);
+}
+
 }  // namespace
 
 void SdlCanvas::drawTriangles(const Texture* texture, const Vertex* vertices, size_t vertexCount, const int* indices,
@@ -240,8 +258,16 @@ void SdlCanvas::drawTriangles(const Texture* texture, const Vertex* vertices, si
     auto drawPending = [&] {
         if (scratch.pending.empty()) return;
         if (sdlTexture) {
+            SDL_SetTextureBlendMode(sdlTexture, mode);
             SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
             SDL_SetTextureAlphaMod(sdlTexture, 255);
+        }
+        // Opaque flat colour needs no blending, and SDL's software renderer fills unblended triangles directly
+        // (a blended one goes through a temporary surface each).
+        if (!sdlTexture && mode == SDL_BLENDMODE_BLEND) {
+            const bool opaque = std::all_of(scratch.pending.begin(), scratch.pending.end(),
+                                            [&](int i) { return scratch.vertices[i].color.a == 255; });
+            SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : mode);
         }
         if (SDL_RenderGeometry(renderer_, sdlTexture, scratch.vertices.data(), static_cast<int>(vertexCount),
                                scratch.pending.data(), static_cast<int>(scratch.pending.size())) != 0) {
@@ -258,20 +284,36 @@ void SdlCanvas::drawTriangles(const Texture* texture, const Vertex* vertices, si
             if (d.w <= 0 || d.h <= 0 || (mayVanish && blit.color.a == 0)) continue;
             drawPending();
             if (!sdlTexture) {
+                // An opaque fill covers what is below: no blending needed.
+                SDL_SetRenderDrawBlendMode(renderer_, mode == SDL_BLENDMODE_BLEND && blit.color.a == 255 ? SDL_BLENDMODE_NONE : mode);
                 SDL_SetRenderDrawColor(renderer_, blit.color.r, blit.color.g, blit.color.b, blit.color.a);
                 SDL_RenderFillRectF(renderer_, &d);
                 continue;
             }
-            SDL_SetTextureColorMod(sdlTexture, blit.color.r, blit.color.g, blit.color.b);
-            SDL_SetTextureAlphaMod(sdlTexture, blit.color.a);
+            SDL_Texture* drawn = sdlTexture;
+            const SDL_Rect* source = &blit.source;
+            const int width = static_cast<int>(d.w), height = static_cast<int>(d.h);
+            if (stretchOnce_ && texture->getFilter() == Texture::Filter::LINEAR &&
+                (width != blit.source.w || height != blit.source.h)) {
+                if (SDL_Texture* stretched = textures_.getStretched(*texture, blit.source, width, height)) {
+                    drawn = stretched;
+                    source = nullptr;
+                }
+            }
+            // An opaque picture drawn at full opacity covers what is below: copying is the same and much cheaper.
+            const bool covers = mode == SDL_BLENDMODE_BLEND && blit.color.a == 255 && SdlTextures::isOpaque(drawn);
+            SDL_SetTextureBlendMode(drawn, covers ? SDL_BLENDMODE_NONE : mode);
+            SDL_SetTextureColorMod(drawn, blit.color.r, blit.color.g, blit.color.b);
+            SDL_SetTextureAlphaMod(drawn, blit.color.a);
             const int failed = blit.angle == 0 && blit.flip == SDL_FLIP_NONE
-                                   ? SDL_RenderCopyF(renderer_, sdlTexture, &blit.source, &d)
-                                   : SDL_RenderCopyExF(renderer_, sdlTexture, &blit.source, &d, blit.angle, nullptr, blit.flip);
+                                   ? SDL_RenderCopyF(renderer_, drawn, source, &d)
+                                   : SDL_RenderCopyExF(renderer_, drawn, source, &d, blit.angle, nullptr, blit.flip);
             if (failed != 0) log("renderer: cannot draw a picture (%s)", SDL_GetError());
             continue;
         }
-        scratch.pending.insert(scratch.pending.end(), all.begin() + static_cast<std::ptrdiff_t>(i),
-                               all.begin() + static_cast<std::ptrdiff_t>(i + 3));
+        if (coversAPixel(scratch.vertices.data(), &all[i], area))
+            scratch.pending.insert(scratch.pending.end(), all.begin() + static_cast<std::ptrdiff_t>(i),
+                                   all.begin() + static_cast<std::ptrdiff_t>(i + 3));
         i += 3;
     }
     drawPending();
