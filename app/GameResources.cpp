@@ -1,10 +1,15 @@
 #include "app/GameResources.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/GameApp.h"
 #include "foundation/GameManager.h"
+#include "platform/base/FileExtension.h"
 #include "platform/media/SpriteFrameCache.h"
+#include "platform/media/TextureCache.h"
 #include "platform/runtime/Director.h"
 #include "platform/runtime/View.h"
 #include "platform/store/FileUtils.h"
@@ -13,10 +18,13 @@ namespace {
 // The size classes of the content-scale rule; all of them are the design, so every branch gives 1.
 const engine::Size kDesignSize(GameApp::kDesignWidth, GameApp::kDesignHeight);
 const engine::Size kSmallSize = kDesignSize, kMediumSize = kDesignSize, kLargeSize = kDesignSize;
+// The folders whose pictures the launch shows nearly all of (the intro, the main screen, its pages and icons).
+constexpr const char* kPreloadedFolders[] = {"UI", "res", "batchs"};
 }  // namespace
 
 void prepareGameLaunch(engine::View* view) {
     addGameSearchPaths();
+    preloadGamePictures();
     engine::Director* director = engine::Director::getInstance();
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 60);
@@ -33,6 +41,22 @@ void prepareGameLaunch(engine::View* view) {
 void addGameSearchPaths() {
     engine::FileUtils& files = engine::FileUtils::getInstance();
     for (const char* folder : {"res", "UI", "fonts", "spine", "batchs", "sound", "animation"}) files.addSearchPath(folder);
+}
+
+void preloadGamePictures() {
+    const std::filesystem::path root = engine::FileUtils::getInstance().getResourceRoot();
+    std::vector<std::string> files;
+    for (const char* folder : kPreloadedFolders) {
+        std::error_code error;
+        for (auto it = std::filesystem::recursive_directory_iterator(root / folder, error);
+             !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+            const std::string path = it->path().string();
+            if (it->is_regular_file(error) && (engine::hasFileExtension(path, ".png") || engine::hasFileExtension(path, ".jpg"))) {
+                files.push_back(path);
+            }
+        }
+    }
+    engine::TextureCache::getInstance().preloadFiles(files);
 }
 
 void loadSharedSpriteFrameLists() {

@@ -60,8 +60,16 @@ bool FontCache::logOnce(const std::string& name) { return logged_.insert(name).s
 
 TTF_Font* FontCache::open(const FontFace& face, int pixelSize, int outline) {
     if (!ready_ || face.empty() || unopenable_.count(face.path)) return nullptr;
-    auto key = std::make_tuple(face.path, face.index, pixelSize, outline);
-    if (auto it = open_.find(key); it != open_.end()) return it->second;
+    // One handle per face and outline, set to the size asked for: opening a font file parses its tables (a
+    // CJK collection's take megabytes), which every label size would repeat.
+    auto key = std::make_tuple(face.path, face.index, outline);
+    if (auto it = open_.find(key); it != open_.end()) {
+        if (sizes_[key] != pixelSize) {
+            if (TTF_SetFontSize(it->second, pixelSize) != 0) return nullptr;
+            sizes_[key] = pixelSize;
+        }
+        return it->second;
+    }
     TTF_Font* font = TTF_OpenFontIndex(face.path.c_str(), pixelSize, face.index);
     if (!font) {
         unopenable_.insert(face.path);
@@ -69,6 +77,7 @@ TTF_Font* FontCache::open(const FontFace& face, int pixelSize, int outline) {
     }
     if (outline > 0) TTF_SetFontOutline(font, outline);
     open_.emplace(key, font);
+    sizes_[key] = pixelSize;
     return font;
 }
 

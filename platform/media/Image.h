@@ -28,6 +28,9 @@ public:
     bool initWithImageFullPath(const std::string& fullPath);
     // PNG or JPEG bytes.
     bool initWithImageData(const std::uint8_t* data, size_t size);
+    // The same without a log line, for a decoding thread: a file that fails here is loaded (and reported) the
+    // usual way later.
+    bool initQuietlyWithImageData(const std::uint8_t* data, size_t size);
     // width × height × 4 bytes of straight RGBA.
     bool initWithRawData(const std::uint8_t* rgba, size_t size, int width, int height, bool hasAlpha = true);
 
