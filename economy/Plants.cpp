@@ -4,6 +4,7 @@
 #include <string>
 
 #include "economy/PlantRules.h"
+#include "economy/StoredLevel.h"
 #include "foundation/BigNum.h"
 #include "foundation/GameManager.h"
 #include "foundation/NativeInterface.h"
@@ -36,9 +37,6 @@ std::string levelKey(int plant) { return "SanhoLevel" + std::to_string(plant); }
 std::string unlockedKey(int plant) { return "SanhoUnlocked" + std::to_string(plant); }
 std::string bonusKey(int plant) { return "sanho_bonus_level_" + std::to_string(plant); }
 
-// A corrupt negative level would make prices and effects shrink below the first ones.
-int storedCount(const std::string& key) { return std::max(0, store().getIntegerForKey(key, 0)); }
-
 int raisedBy(int value, int count) {
     return static_cast<int>(std::clamp<long long>(static_cast<long long>(value) + count, 0, INT_MAX));
 }
@@ -47,9 +45,11 @@ int raisedBy(int value, int count) {
 
 bool HelloWorldScene::isSanhoUnlocked(int plant) const { return store().getBoolForKey(unlockedKey(plant), false); }
 
-int HelloWorldScene::getSanhoLevel(int plant) const { return storedCount(levelKey(plant)); }
+int HelloWorldScene::getSanhoLevel(int plant) const { return economy::storedLevel(levelKey(plant)); }
 
-int HelloWorldScene::getSanhoBonusLevel(int plant) const { return storedCount(bonusKey(plant)); }
+int HelloWorldScene::getSanhoBonusLevel(int plant) const {
+    return economy::storedLevel(bonusKey(plant), economy::kHighestBonusLevel);
+}
 
 void HelloWorldScene::addSanhoBonusLevel(int plant) {
     store().setIntegerForKey(bonusKey(plant), raisedBy(getSanhoBonusLevel(plant), 1));

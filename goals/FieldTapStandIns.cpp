@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "platform/store/KeyValueStore.h"
+#include "economy/StoredLevel.h"
 #include "scene/HelloWorldScene.h"
 
 // Least bodies for the goals a field tap and a purchase reach; they go when the goals land.
@@ -14,7 +14,7 @@ void HelloWorldScene::addQuestProgress(int quest, int amount) {
 
 // Nothing in the game raises it.
 int HelloWorldScene::getQuestTapBuffLevel() const {
-    return engine::KeyValueStore::getInstance().getIntegerForKey("QuestTapBuffLevel", 0);
+    return economy::storedLevel("QuestTapBuffLevel", economy::kHighestBonusLevel);
 }
 
 void HelloWorldScene::onAnimalOnFieldClick(Character*) {}

@@ -38,9 +38,11 @@ void HostClock::restartFrameTimer() {
     if (mode_ == Mode::REAL) lastFrameAt_ = source_();
 }
 
-void HostClock::jump(double seconds) {
+bool HostClock::jump(double seconds) {
+    if (!isClockTime(now() + seconds)) return false;
     base_ += seconds;
     publish();
+    return true;
 }
 
 double HostClock::now() const {

@@ -26,8 +26,9 @@ public:
     double tick();
     // The next frame's time counts from now (the end of the launch).
     void restartFrameTimer();
-    // Moves the game clock by `seconds` (either sign); no frame time passes.
-    void jump(double seconds);
+    // Moves the game clock by `seconds` (either sign); no frame time passes. Refused (false, the clock
+    // unchanged) when the time would leave what 64-bit whole seconds hold.
+    bool jump(double seconds);
     double now() const;
     // Sets engine::Clock to now().
     void publish() const;

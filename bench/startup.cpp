@@ -1,0 +1,71 @@
+// The main scene's start-up, from an empty scene to its first frame: a fresh install, a returning player with a
+// plain store, and one whose store holds the worst values an edited or damaged store can give (every level, bonus
+// and id count at the int limit, every plant unlocked). All should stay within the same bound, about 150 ms.
+#include <benchmark/benchmark.h>
+
+#include <climits>
+#include <string>
+
+#include "platform/store/KeyValueStore.h"
+#include "tests/support/HeadlessGame.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+void returningPlayer(engine::KeyValueStore& store) {
+    store.setBoolForKey("prologueDone", true);
+    store.setBoolForKey("tutorial_done", true);
+}
+
+void worstValues(engine::KeyValueStore& store) {
+    returningPlayer(store);
+    for (const char* key : {"Taplevel", "maintree_bonus_level", "AutoTapLevel", "BigTapLevel", "BuffLevel",
+                            "TapBuffLevel", "QuestTapBuffLevel", "KEY_NEXT_ID"}) {
+        store.setIntegerForKey(key, INT_MAX);
+    }
+    for (int plant = 0; plant < 14; ++plant) {
+        store.setBoolForKey("SanhoUnlocked" + std::to_string(plant), true);
+        store.setIntegerForKey("SanhoLevel" + std::to_string(plant), INT_MAX);
+        store.setIntegerForKey("sanho_bonus_level_" + std::to_string(plant), INT_MAX);
+    }
+    store.setStringForKey("TheLife", "999.999.999.999.999.999.999.999.999.999.999.999.999.999.999.999");
+}
+
+void freshInstall(engine::KeyValueStore&) {}
+
+// One start-up from a store that `prepare` fills; only the building of the scene and its first frame is timed.
+void startUp(benchmark::State& state, void (*prepare)(engine::KeyValueStore&), bool timed) {
+    testsupport::TempDir dir;
+    testsupport::HeadlessGame game(dir.path());
+    prepare(engine::KeyValueStore::getInstance());
+    if (timed) state.ResumeTiming();
+    const bool built = game.buildScene() != nullptr;
+    if (timed) state.PauseTiming();
+    if (!built) state.SkipWithError("the main scene could not be built");
+}
+
+void BM_StartUp(benchmark::State& state, void (*prepare)(engine::KeyValueStore&)) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        startUp(state, prepare, true);
+        state.ResumeTiming();
+    }
+}
+
+// The worst store's first start-up in the process builds every price ladder up to the highest level, as a
+// player's start does. A fresh install starts first, untimed, so that the process's own first-run costs are
+// not counted. It runs once, before the others; later start-ups find the ladders built.
+void BM_FirstStartUpOfTheWorstStore(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        startUp(state, &freshInstall, false);
+        startUp(state, &worstValues, true);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstStartUpOfTheWorstStore)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_StartUp, WorstStoredValues, &worstValues)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartUp, ReturningPlayer, &returningPlayer)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartUp, FreshInstall, &freshInstall)->Unit(benchmark::kMillisecond);
+
+}  // namespace
