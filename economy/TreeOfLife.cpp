@@ -90,7 +90,7 @@ void HelloWorldScene::upgradeTapReward(int levels) {
 }
 
 void HelloWorldScene::onBonusMainTreeClick(engine::Ref* /*sender*/) {
-    engine::log("bonus main tree");
+    engine::logDebug("bonus main tree");
     addMainTreeBonusLevel();
     updateMainTreeItem();
     updateTapReward();

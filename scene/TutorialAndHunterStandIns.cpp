@@ -7,21 +7,21 @@
 bool HelloWorldScene::updateTutorialStep(float) { return false; }
 
 bool HelloWorldScene::doAttackIsSuccess(bool unattended) {
-    engine::log("attacker: hunters not here yet, unattended: %d", unattended ? 1 : 0);
+    engine::logDebug("attacker: hunters not here yet, unattended: %d", unattended ? 1 : 0);
     return true;
 }
 
 void HelloWorldScene::showAttackResult(bool success, bool unattended) {
-    engine::log("attack result: %s%s", success ? "defended" : "lost", unattended ? ", unattended" : "");
+    engine::logDebug("attack result: %s%s", success ? "defended" : "lost", unattended ? ", unattended" : "");
     closeAttackHour();
 }
 
-void HelloWorldScene::showAttackReady() { engine::log("attack ready: the defence popup is not here yet"); }
+void HelloWorldScene::showAttackReady() { engine::logDebug("attack ready: the defence popup is not here yet"); }
 
 void HelloWorldScene::checkAbsentAttack() {
     absentAttackPending = false;
     if (const int missed = stampAbsentAttackHours(); missed > 0) {
-        engine::log("absent attacks: %d hours not settled", missed);
+        engine::logDebug("absent attacks: %d hours not settled", missed);
     }
 }
 

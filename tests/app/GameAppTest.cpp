@@ -63,6 +63,7 @@ protected:
         return relayoutWorld;
     }
     void runEmptyScene() {
+        game->launch();
         director->runWithScene(engine::Scene::create());
         step();
     }
