@@ -15,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "scene/HelloWorldScene.h"
+#include "scene/SceneKeys.h"
 #include "scene/WidgetLookup.h"
 
 using engine::ui::Button;
@@ -22,8 +23,6 @@ using engine::ui::Text;
 
 namespace {
 
-constexpr const char* kTreeLevelKey = "Taplevel";
-constexpr const char* kTreeBonusKey = "maintree_bonus_level";
 constexpr const char* kPlusIconFile = "icon_lifetab.png";
 constexpr float kPlusIconScale = 0.8f;
 
@@ -42,12 +41,12 @@ std::string bonusText() { return safeFormat("%s +200%%", {GameManager::getText("
 
 }  // namespace
 
-int HelloWorldScene::getMainTreeLevel() const { return storedLevel(kTreeLevelKey); }
+int HelloWorldScene::getMainTreeLevel() const { return storedLevel(scenekeys::kTreeLevel); }
 
-int HelloWorldScene::getMainTreeBonusLevel() const { return storedLevel(kTreeBonusKey); }
+int HelloWorldScene::getMainTreeBonusLevel() const { return storedLevel(scenekeys::kTreeBonusLevel); }
 
 void HelloWorldScene::addMainTreeBonusLevel() {
-    store().setIntegerForKey(kTreeBonusKey, std::min(getMainTreeBonusLevel(), INT_MAX - 1) + 1);
+    store().setIntegerForKey(scenekeys::kTreeBonusLevel, std::min(getMainTreeBonusLevel(), INT_MAX - 1) + 1);
 }
 
 bool HelloWorldScene::isMainTreeBonusOffered() const {
@@ -78,7 +77,7 @@ void HelloWorldScene::upgradeTapReward(int levels) {
     GameManager::getInstance()->playSoundEffect(SOUND_BTN_UPGRADE);
     const long long raised = static_cast<long long>(getMainTreeLevel()) + levels;
     const int newLevel = static_cast<int>(std::clamp<long long>(raised, 0, INT_MAX));
-    store().setIntegerForKey(kTreeLevelKey, newLevel);
+    store().setIntegerForKey(scenekeys::kTreeLevel, newLevel);
     updateTapReward();
     // treeUpgradePrice still holds the price of the level bought from.
     const bool showing = upgrade10Button && upgrade10Button->getOpacity() != 0;

@@ -2,6 +2,7 @@
 
 #include "platform/store/KeyValueStore.h"
 #include "scene/HelloWorldScene.h"
+#include "scene/SceneKeys.h"
 
 // Least bodies for the goals a field tap and a purchase reach; they go when the goals land.
 void HelloWorldScene::addQuestProgress(int quest, int amount) {
@@ -14,7 +15,7 @@ void HelloWorldScene::addQuestProgress(int quest, int amount) {
 
 // Nothing in the game raises it.
 int HelloWorldScene::getQuestTapBuffLevel() const {
-    return engine::KeyValueStore::getInstance().getIntegerForKey("QuestTapBuffLevel", 0);
+    return engine::KeyValueStore::getInstance().getIntegerForKey(scenekeys::kQuestTapBuffLevel, 0);
 }
 
 void HelloWorldScene::onAnimalOnFieldClick(Character*) {}

@@ -11,6 +11,7 @@
 #include "platform/scene/PointArray.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/KeyValueStore.h"
+#include "scene/SceneKeys.h"
 
 HelloWorldScene* HelloWorldScene::create() { return engine::createAndInit<HelloWorldScene>(); }
 
@@ -54,7 +55,7 @@ bool HelloWorldScene::init() {
     absentReward = new BigNum();
     theLife = new BigNum();
     theLife->setNumFromFullNumberByDotSplitString(
-        engine::KeyValueStore::getInstance().getStringForKey("TheLife", "0"));
+        engine::KeyValueStore::getInstance().getStringForKey(scenekeys::kLife, "0"));
     lifePerSecond = new BigNum();
     visibleSize = engine::Director::getInstance()->getVisibleSize();
     tapReward = new BigNum();
@@ -127,7 +128,7 @@ bool HelloWorldScene::init() {
     updateCurrencyLabels();
     runTreeIdleAnimation();
 
-    if (!engine::KeyValueStore::getInstance().getBoolForKey("prologueDone", false)) {
+    if (!engine::KeyValueStore::getInstance().getBoolForKey(scenekeys::kPrologueDone, false)) {
         showPrologue();
     } else {
         startPlaying();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "animals/AnimalKeys.h"
 #include "foundation/BigNum.h"
 #include "foundation/GameManager.h"
 #include "platform/runtime/Clock.h"
@@ -10,7 +11,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
 #include "scene/HelloWorldScene.h"
+#include "scene/SceneKeys.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/HerdRecords.h"
 
 namespace {
 
@@ -21,11 +24,6 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         sdk->init("0123456789abcdef0123456789abcdef", "0123456789abcdef", "googleplay", false);
-    }
-    void storeAnimal(int id, int catalogueIndex, int area) {
-        store().setIntegerForKey("KEY_INDEX_FOR_ID_" + std::to_string(id), catalogueIndex);
-        store().setIntegerForKey("KEY_AREA_FOR_ID_" + std::to_string(id), area);
-        store().setIntegerForKey("KEY_NEXT_ID", id + 1);
     }
     int now() const { return static_cast<int>(engine::Clock::seconds()); }
     bool unlocked(int code) const {
@@ -67,7 +65,7 @@ TEST_F(SceneStartUpTest, AFreshInstallShowsThePrologueAndWaitsWithTheLoop) {
     EXPECT_EQ(world->theLife->getFullNumberStringByDotSplit(), "0");
     EXPECT_TRUE(world->fieldAnimals.empty());
     // The prologue counts as seen at once, so a game closed during it starts normally next time.
-    EXPECT_TRUE(store().getBoolForKey("prologueDone", false));
+    EXPECT_TRUE(store().getBoolForKey(scenekeys::kPrologueDone, false));
     EXPECT_FALSE(world->isScheduled("gameUpdate"));
     EXPECT_TRUE(world->isScheduled("moveUpdate"));
     EXPECT_TRUE(world->isScheduled("updateQuest"));
@@ -82,7 +80,7 @@ TEST_F(SceneStartUpTest, AFreshInstallShowsThePrologueAndWaitsWithTheLoop) {
 
 TEST_F(SceneStartUpTest, ALaterStartLoadsTheLifeAndStartsTheLoop) {
     returningPlayer();
-    store().setStringForKey("TheLife", "12.345");
+    store().setStringForKey(scenekeys::kLife, "12.345");
     buildScene();
     EXPECT_EQ(world->theLife->getFullNumberStringByDotSplit(), "12.345");
     EXPECT_TRUE(world->isScheduled("gameUpdate"));
@@ -90,7 +88,7 @@ TEST_F(SceneStartUpTest, ALaterStartLoadsTheLifeAndStartsTheLoop) {
 }
 
 TEST_F(SceneStartUpTest, AnUnfinishedTutorialIsArmedAndTheFieldStandsByOrientation) {
-    store().setBoolForKey("prologueDone", true);
+    store().setBoolForKey(scenekeys::kPrologueDone, true);
     buildScene();
     EXPECT_TRUE(world->tutorialActive);
     EXPECT_TRUE(world->tutorialGoalMet);
@@ -113,9 +111,9 @@ TEST_F(SceneStartUpTest, AnUnfinishedTutorialIsArmedAndTheFieldStandsByOrientati
 
 TEST_F(SceneStartUpTest, FieldAnimalsComeBackInIdOrder) {
     returningPlayer();
-    storeAnimal(0, 2, 0);
-    storeAnimal(1, 5, -1);  // protected: not on the field
-    storeAnimal(2, 7, 0);
+    testsupport::addHerdRecord(2, AREA_FIELD);
+    testsupport::addHerdRecord(5, AREA_PROTECTED);  // not on the field
+    testsupport::addHerdRecord(7, AREA_FIELD);
     buildScene();
     ASSERT_EQ(world->fieldAnimals.size(), 2u);
     Character* first = world->fieldAnimals.at(0);
@@ -139,11 +137,11 @@ TEST_F(SceneStartUpTest, ACorruptIdCountDoesNotHangTheStartUp) {
     returningPlayer();
     // Every id up to the cap was put away but two; past the cap nothing is read.
     for (int id = 0; id < HelloWorldScene::MAX_RESTORED_ANIMAL_IDS; ++id) {
-        store().setIntegerForKey("KEY_AREA_FOR_ID_" + std::to_string(id), -1);
+        store().setIntegerForKey(animalkeys::areaForId(id), -1);
     }
-    store().setIntegerForKey("KEY_AREA_FOR_ID_3", 0);
-    store().setIntegerForKey("KEY_AREA_FOR_ID_" + std::to_string(HelloWorldScene::MAX_RESTORED_ANIMAL_IDS - 1), 0);
-    store().setIntegerForKey("KEY_NEXT_ID", 2'000'000'000);
+    store().setIntegerForKey(animalkeys::areaForId(3), 0);
+    store().setIntegerForKey(animalkeys::areaForId(HelloWorldScene::MAX_RESTORED_ANIMAL_IDS - 1), 0);
+    store().setIntegerForKey(animalkeys::kNextId, 2'000'000'000);
     buildScene();
     EXPECT_TRUE(world->initDone);
     EXPECT_EQ(world->fieldAnimals.size(), 2u);
@@ -161,8 +159,8 @@ TEST_F(SceneStartUpTest, ProtectionAndRainComeBackOnlyWhileTheyLast) {
         SCOPED_TRACE(std::to_string(c.odinFromNow) + " " + std::to_string(c.rainFromNow));
         reinstall();
         returningPlayer();
-        store().setIntegerForKey("odin_end_time", now() + c.odinFromNow);
-        store().setIntegerForKey("raining_end_time", now() + c.rainFromNow);
+        store().setIntegerForKey(scenekeys::kOdinEndTime, now() + c.odinFromNow);
+        store().setIntegerForKey(scenekeys::kRainingEndTime, now() + c.rainFromNow);
         buildScene();
         EXPECT_EQ(world->protectionIcon != nullptr, c.protection);
         EXPECT_EQ(world->protectionTimeLabel != nullptr, c.protection);
@@ -183,7 +181,7 @@ TEST_F(SceneStartUpTest, ProtectionAndRainComeBackOnlyWhileTheyLast) {
 
 TEST_F(SceneStartUpTest, TheRainEndsWithItsDropsAndIcon) {
     returningPlayer();
-    store().setIntegerForKey("raining_end_time", now() + 60);
+    store().setIntegerForKey(scenekeys::kRainingEndTime, now() + 60);
     buildScene();
     stepSeconds(0.5f);
     world->stopRainingEffect();
@@ -195,22 +193,22 @@ TEST_F(SceneStartUpTest, TheRainEndsWithItsDropsAndIcon) {
 
 TEST_F(SceneStartUpTest, AttendanceCountsOnePerEpochDay) {
     returningPlayer();
-    store().setIntegerForKey("achievement_current_100", 1);
-    store().setIntegerForKey("achievement_current_101", 5);
+    store().setIntegerForKey(scenekeys::achievementCurrent(100), 1);
+    store().setIntegerForKey(scenekeys::achievementCurrent(101), 5);
     buildScene();
     const int today = now() / 86400;
-    EXPECT_EQ(store().getIntegerForKey("attend_day", 0), today);
-    EXPECT_EQ(store().getIntegerForKey("achievement_current_100", 0), 2);
+    EXPECT_EQ(store().getIntegerForKey(scenekeys::kAttendDay, 0), today);
+    EXPECT_EQ(store().getIntegerForKey(scenekeys::achievementCurrent(100), 0), 2);
     EXPECT_FALSE(unlocked(100));  // 2 days is short of 3
 
     world->countAttendance();  // the same day again
-    EXPECT_EQ(store().getIntegerForKey("achievement_current_100", 0), 2);
+    EXPECT_EQ(store().getIntegerForKey(scenekeys::achievementCurrent(100), 0), 2);
 
     engine::Clock::advance(86400);
     world->countAttendance();
-    EXPECT_EQ(store().getIntegerForKey("achievement_current_100", 0), 3);
-    EXPECT_EQ(store().getIntegerForKey("achievement_current_101", 0), 7);
-    EXPECT_EQ(store().getIntegerForKey("achievement_current_103", 0), 2);
+    EXPECT_EQ(store().getIntegerForKey(scenekeys::achievementCurrent(100), 0), 3);
+    EXPECT_EQ(store().getIntegerForKey(scenekeys::achievementCurrent(101), 0), 7);
+    EXPECT_EQ(store().getIntegerForKey(scenekeys::achievementCurrent(103), 0), 2);
     EXPECT_TRUE(unlocked(100));
     EXPECT_TRUE(unlocked(101));
     EXPECT_FALSE(unlocked(102));
