@@ -12,7 +12,8 @@
 #include "scene/SceneKeys.h"
 
 void HelloWorldScene::setAbsentRewardTime() {
-    engine::KeyValueStore::getInstance().setIntegerForKey(scenekeys::kLastPausedTime, TimeManager::getInstance()->getCurrentTime());
+    engine::KeyValueStore::getInstance().setIntegerForKey(scenekeys::kLastPausedTime,
+                                                          TimeManager::getInstance()->getCurrentTime());
 }
 
 void HelloWorldScene::giveBackgroundReward() { absentRewardPending = true; }

@@ -36,7 +36,9 @@ int raisedBy(int value, int count) {
 
 }  // namespace
 
-bool HelloWorldScene::isSanhoUnlocked(int plant) const { return store().getBoolForKey(scenekeys::plantUnlocked(plant), false); }
+bool HelloWorldScene::isSanhoUnlocked(int plant) const {
+    return store().getBoolForKey(scenekeys::plantUnlocked(plant), false);
+}
 
 int HelloWorldScene::getSanhoLevel(int plant) const { return storedCount(scenekeys::plantLevel(plant)); }
 
@@ -100,7 +102,8 @@ void HelloWorldScene::unlockSanho(int plant) {
         store().setIntegerForKey(scenekeys::achievementCurrent(achievement.code), plant);
         if (plant >= achievement.goal) unlockPlayServiceAchievement(achievement.code);
     }
-    store().setIntegerForKey(scenekeys::kPlantUnlockEventCount, raisedBy(store().getIntegerForKey(scenekeys::kPlantUnlockEventCount, 0), 1));
+    store().setIntegerForKey(scenekeys::kPlantUnlockEventCount,
+                             raisedBy(store().getIntegerForKey(scenekeys::kPlantUnlockEventCount, 0), 1));
     NativeInterface::NativeInterface::trackEvent("decoration", getSanhoName(plant).c_str(), "", "", "unlock", 1);
 }
 

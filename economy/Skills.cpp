@@ -74,9 +74,9 @@ int HelloWorldScene::getSkillCoolTime(int skill) const {
 void HelloWorldScene::CheckSkillTime() {
     bool effectRunning = false;
     for (int k = 0; k < static_cast<int>(skillButtons.size()) && k < SKILL_COUNT; ++k) {
-        const economy::SkillState state =
-            economy::skillState(economy::skillUseTimeFromStored(store().getDoubleForKey(scenekeys::kSkillUseTimes[k], 0)),
-                                getSkillPersistTime(k), getSkillCoolTime(k), now());
+        const economy::SkillState state = economy::skillState(
+            economy::skillUseTimeFromStored(store().getDoubleForKey(scenekeys::kSkillUseTimes[k], 0)),
+            getSkillPersistTime(k), getSkillCoolTime(k), now());
         engine::ui::Button* button = skillButtons.at(k);
         engine::ProgressTimer* ring = skillTimers.at(k);
         engine::ProgressTimer* grayRing = skillTimersGray.at(k);
@@ -135,7 +135,8 @@ void HelloWorldScene::recordSkillUse(int skill) {
 }
 
 void HelloWorldScene::onAutoTapSkillClick(engine::Ref*) {
-    autoTapTimeLeft = static_cast<float>(getSkillPersistTime(economy::SKILL_AUTO_TAP, storedLevel(scenekeys::kAutoTapLevel)));
+    autoTapTimeLeft =
+        static_cast<float>(getSkillPersistTime(economy::SKILL_AUTO_TAP, storedLevel(scenekeys::kAutoTapLevel)));
     recordSkillUse(economy::SKILL_AUTO_TAP);
     const int minutes = static_cast<int>(autoTapTimeLeft / 60);
     GameManager::showDisposableMessage(skillToast(economy::SKILL_AUTO_TAP, {minutes}).c_str(), this);
@@ -159,7 +160,8 @@ void HelloWorldScene::payBigTap() {
 }
 
 void HelloWorldScene::onBuffSkillClick(engine::Ref*) {
-    buffMultiplier = economy::buffMultiplier(storedLevel(scenekeys::kTapBuffLevel), getRelicEffectSum(RELIC_EFFECT_BUFF));
+    buffMultiplier =
+        economy::buffMultiplier(storedLevel(scenekeys::kTapBuffLevel), getRelicEffectSum(RELIC_EFFECT_BUFF));
     buffTimeLeft = static_cast<float>(getSkillPersistTime(economy::SKILL_BUFF, storedLevel(scenekeys::kBuffLevel)));
     recordSkillUse(economy::SKILL_BUFF);
     showRainbow();

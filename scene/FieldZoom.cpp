@@ -14,7 +14,9 @@ constexpr float kZoomTime = 0.3f;
 constexpr float kZoomHold = 1.0f;
 }  // namespace
 
-float HelloWorldScene::fieldHomeY() { return GameManager::getInstance()->isPortrait ? screenlayout::kFieldYPortrait : 0; }
+float HelloWorldScene::fieldHomeY() {
+    return GameManager::getInstance()->isPortrait ? screenlayout::kFieldYPortrait : 0;
+}
 
 void HelloWorldScene::zoomInScrolllView(engine::Node* node, float scale) {
     // Decorations placed while the scene is built do not zoom.
@@ -30,7 +32,8 @@ void HelloWorldScene::zoomInScrolllView(engine::Node* node, float scale) {
     GameManager::scrollToItem(fieldView, node->getPosition(), engine::Vec2(0, 0));
     inner->runAction(engine::Sequence::create(
         engine::DelayTime::create(kInnerReturnDelay),
-        engine::MoveTo::create(kInnerReturnTime, engine::Vec2(visibleSize.width / 2 - screenlayout::kInnerHomePortrait, 0))));
+        engine::MoveTo::create(kInnerReturnTime,
+                               engine::Vec2(visibleSize.width / 2 - screenlayout::kInnerHomePortrait, 0))));
 
     showParticle(node, static_cast<int>(node->getBoundingBox().size.width));
 

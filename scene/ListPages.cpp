@@ -59,7 +59,8 @@ void HelloWorldScene::buildPlantPage() {
 
     listItemSpacing = 6;
     listItemHeight = 104;
-    plantListView->setInnerContainerSize(engine::Size(screenlayout::kPageWidth, static_cast<float>(economy::kPlantCount * listRowPitch())));
+    plantListView->setInnerContainerSize(
+        engine::Size(screenlayout::kPageWidth, static_cast<float>(economy::kPlantCount * listRowPitch())));
     plantListView->setClippingEnabled(true);
 
     // The tree row lies under plant row 0, which takes the same place later.
@@ -154,7 +155,8 @@ void HelloWorldScene::buildCollectionPage() {
 
 void HelloWorldScene::buildRelicPage() {
     relicListView = openPage(mainLayout, "svRelic", tabPages);
-    relicListView->setInnerContainerSize(engine::Size(screenlayout::kPageWidth, static_cast<float>(5 * listRowPitch())));
+    relicListView->setInnerContainerSize(
+        engine::Size(screenlayout::kPageWidth, static_cast<float>(5 * listRowPitch())));
     resetRelic();
 }
 
@@ -191,7 +193,8 @@ void HelloWorldScene::buildShopPage() {
     const engine::Color4B titleColour(57, 60, 51, 255);
 
     shopView = openPage(mainLayout, "svShop", tabPages);
-    shopView->setInnerContainerSize(engine::Size(screenlayout::kPageWidth, static_cast<float>(shopItemCount * listRowPitch())));
+    shopView->setInnerContainerSize(
+        engine::Size(screenlayout::kPageWidth, static_cast<float>(shopItemCount * listRowPitch())));
     const float top = innerHeight(shopView);
     for (int i = 0; i < shopItemCount && i < static_cast<int>(std::size(kRows)); ++i) {
         const ShopRow& content = kRows[i];
@@ -267,7 +270,8 @@ void HelloWorldScene::buildAchievementPage() {
     // Every row fits, the last one included, under the band the cells start below.
     const int rows = (achievementCount + ACHIEVEMENT_COLUMNS - 1) / ACHIEVEMENT_COLUMNS;
     const float rowPitch = ACHIEVEMENT_CELL_HEIGHT + static_cast<float>(listItemSpacing);
-    achievementView->setInnerContainerSize(engine::Size(screenlayout::kPageWidth, rows * rowPitch + ACHIEVEMENT_TOP_BAND));
+    achievementView->setInnerContainerSize(
+        engine::Size(screenlayout::kPageWidth, rows * rowPitch + ACHIEVEMENT_TOP_BAND));
     const float top = innerHeight(achievementView);
     for (int i = 0; i < achievementCount; ++i) {
         const int code = getAchievementIndex(i);

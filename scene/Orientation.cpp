@@ -98,7 +98,8 @@ void HelloWorldScene::updateOrientation() {
     const float columnX = portrait ? 0 : width - screenlayout::kMenuColumnWidth;
     const float layoutY = folded ? -screenlayout::kMenuFoldDrop : 0;
     const float fieldY = fieldStartY();
-    const float skillRowY = portrait ? kSkillRowYPortrait : kSkillRowYLandscape + (folded ? screenlayout::kMenuFoldDrop : 0);
+    const float skillRowY =
+        portrait ? kSkillRowYPortrait : kSkillRowYLandscape + (folded ? screenlayout::kMenuFoldDrop : 0);
 
     const std::vector<engine::Node*> tabs(mainMenuButtons.begin(), mainMenuButtons.end());
     GameManager::arrange(columnX, width, tabs);

@@ -38,8 +38,12 @@ void HelloWorldScene::restoreFieldAnimals() {
 void HelloWorldScene::restoreProtectionAndRain() {
     const engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
     // The clock is read afresh for each: an end time equal to now restores nothing.
-    if (store.getIntegerForKey(scenekeys::kOdinEndTime, -1) > TimeManager::getInstance()->getCurrentTime()) createOdinEffect();
-    if (store.getIntegerForKey(scenekeys::kRainingEndTime, -1) > TimeManager::getInstance()->getCurrentTime()) createRainingEffect();
+    if (store.getIntegerForKey(scenekeys::kOdinEndTime, -1) > TimeManager::getInstance()->getCurrentTime()) {
+        createOdinEffect();
+    }
+    if (store.getIntegerForKey(scenekeys::kRainingEndTime, -1) > TimeManager::getInstance()->getCurrentTime()) {
+        createRainingEffect();
+    }
 }
 
 void HelloWorldScene::countAttendance() {
@@ -58,7 +62,7 @@ void HelloWorldScene::countAttendance() {
 float HelloWorldScene::fieldStartY() const {
     if (!GameManager::getInstance()->isPortrait) return 0;
     return findWidget<engine::Node>(mainLayout, "btnAppear")->isVisible() ? screenlayout::kFieldYPortraitFolded
-                                                                         : screenlayout::kFieldYPortrait;
+                                                                          : screenlayout::kFieldYPortrait;
 }
 
 void HelloWorldScene::startPlaying() {

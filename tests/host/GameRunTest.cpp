@@ -60,7 +60,8 @@ TEST_F(GameRun, ATapAfterTheLogoPlaysTheMainSceneWhichTurnsAndGoesToTheBackgroun
         EXPECT_TRUE(app.portrait);
         EXPECT_EQ(app.designHeight, 1334);
         // The store as the background left it: the life and the time of leaving, 5.5 s (and a tap's frame) in.
-        EXPECT_NE(result.out.find(std::string(scenekeys::kLastPausedTime) + "=" + std::to_string(kEpoch + 5) + "\n"), std::string::npos)
+        EXPECT_NE(result.out.find(std::string(scenekeys::kLastPausedTime) + "=" + std::to_string(kEpoch + 5) + "\n"),
+                  std::string::npos)
             << result.out;
         EXPECT_NE(result.out.find(std::string(scenekeys::kLife) + "="), std::string::npos) << result.out;
         EXPECT_NE(result.out.find(std::string(scenekeys::kFirstTime) + "=false"), std::string::npos) << result.out;

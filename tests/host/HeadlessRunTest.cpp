@@ -65,7 +65,8 @@ TEST_F(HeadlessRun, TheStoreIsDumpedSortedAfterTheRun) {
     };
     const auto result = runHeadless(app, {"--seconds", "2", "--dump-store"});
     EXPECT_EQ(result.code, 0) << result.err;
-    EXPECT_EQ(result.out, std::string(scenekeys::kLastPausedTime) + "=" + std::to_string(kEpoch + 2) + "\na_line=one\\ntwo\nb_frames=121\n");
+    EXPECT_EQ(result.out, std::string(scenekeys::kLastPausedTime) + "=" + std::to_string(kEpoch + 2) +
+                              "\na_line=one\\ntwo\nb_frames=121\n");
     // The quit path flushed and closed the store: the file holds it all.
     EXPECT_EQ(storeFile()->getIntegerForKey("b_frames"), 121);
 }
