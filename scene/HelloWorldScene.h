@@ -485,7 +485,7 @@ public:
     // The rows "sanhoItem<k>" of the plant page: texts, prices, lock, bonus button and the buy button's state.
     virtual void updateSanhoItem(int plant);  // nothing when there is no such row
     virtual void updateSanhoButtonsEnable();  // every row, then the buy images by the enabled state
-    virtual void handleTheLifeChanged();      // saveLife, the tree row, then the plant rows
+    virtual void handleTheLifeChanged();      // the tree row, then the plant rows
 
     static constexpr int POSSESS_COUNT_PER_PLANT = 7;
 
