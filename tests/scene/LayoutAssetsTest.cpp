@@ -753,7 +753,7 @@ TEST_F(LayoutAssetsTest, RendersTheMainScreenOffscreen) {
     // The scene brings the field to its landscape home, with the tree left of the lists.
     auto* field = ui::findByPath<ui::ScrollView>(main, "svField");
     ASSERT_TRUE(field);
-    field->getInnerContainer()->setPositionX(1334 / 2 - 1674);
+    field->getInnerContainer()->setPositionX(1334 / 2 - screenlayout::kInnerHomeLandscape);
     // Its looped timeline finds the node it moves.
     ui::TimelineAction* timeline = ui::LayoutLoader::createTimeline("HorizontalLayer.csb");
     ASSERT_TRUE(timeline);
