@@ -16,7 +16,7 @@
 #include "platform/ui/FindByPath.h"
 #include "scene/HelloWorldScene.h"
 #include "scene/SceneKeys.h"
-#include "tests/scene/EconomySceneSupport.h"
+#include "tests/support/GameHarness.h"
 #include "tests/support/HeadlessGame.h"
 #include "tests/support/TempDir.h"
 
@@ -121,11 +121,12 @@ TEST(SaveLifeTest, AKillRightAfterAnAbsenceSettlesKeepsTheRewardWithItsStamp) {
     EXPECT_EQ(store->getStringForKey(scenekeys::kLife), life);
 }
 
-class SaveLifeInFrameTest : public economytest::EconomySceneTest {
+class SaveLifeInFrameTest : public testsupport::GameTest {
 protected:
     void SetUp() override {
-        EconomySceneTest::SetUp();
-        buildWatchedScene();
+        GameTest::SetUp();
+        returningPlayer();
+        buildScene();
     }
     engine::ui::Button* plantBuyButton(int plant) const {
         return engine::ui::findByPath<engine::ui::Button>(
@@ -158,7 +159,7 @@ TEST_F(SaveLifeInFrameTest, EveryChangeThatMovesTheLifeStoresItAtOnce) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        setLife(1'000'000'000);
+        world->theLife->setNumFromFullNumberByDotSplitString("0.0.0.1");  // 1,000,000,000
         store().setStringForKey(scenekeys::kLife, "stale");
         c.act();
         const std::string held = world->theLife->getFullNumberStringByDotSplit();
