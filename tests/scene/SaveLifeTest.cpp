@@ -151,7 +151,7 @@ TEST_F(SaveLifeInFrameTest, EveryChangeThatMovesTheLifeStoresItAtOnce) {
              world->onUpgrade10Click(world->upgrade10Button);
          }},
         {"a big tap", [&] { world->onBigTapSkillClick(nullptr); }},
-        {"an hour away",
+        {"an hour away",  // paid by plant 0, bought above
          [&] {
              store().setIntegerForKey(scenekeys::kLastPausedTime, static_cast<int>(engine::Clock::seconds()) - 3600);
              world->settleAbsentReward();
