@@ -8,6 +8,7 @@
 #include "foundation/GameManager.h"
 #include "foundation/NativeInterface.h"
 #include "platform/base/Log.h"
+#include "platform/scene/Label.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Text.h"
 #include "scene/HelloWorldScene.h"
@@ -15,6 +16,9 @@
 #include "scene/WidgetLookup.h"
 
 namespace {
+
+constexpr float kIncomeLabelLift = 30;  // the second's income label starts this far above the life count
+constexpr float kIncomeLabelRise = 60;
 
 // The three plant achievements take the index of the highest plant bought; each one's play-service twin unlocks
 // once that index reaches its goal. Plants can be bought out of order, so the goal is met by reaching, not by
@@ -117,6 +121,17 @@ void HelloWorldScene::payLifePerSecond() {
     if (!theLife || !lifePerSecond) return;
     theLife->addNum(*lifePerSecond);
     if (!lifeLabel) return;
-    const engine::Vec2 above = lifeLabel->getPosition() + engine::Vec2(lifeLabel->getContentSize().width / 2, 30);
-    showLabelFromPool(lifeLabel->getParent(), above, "+" + lifePerSecond->getExpression(), 60);
+    engine::Node* parent = lifeLabel->getParent();
+    const std::string text = "+" + lifePerSecond->getExpression();
+    engine::Vec2 above = lifeLabel->getPosition() + engine::Vec2(lifeLabel->getContentSize().width / 2, kIncomeLabelLift);
+    // The status strip can sit at the top of the screen (landscape): the label then starts as much lower as its
+    // rise would carry its top past the top edge, so it is never cut.
+    if (parent && !labelPool.empty()) {
+        engine::Label* next = labelPool.at(static_cast<size_t>(std::clamp(labelPoolCursor, 0, static_cast<int>(labelPool.size()) - 1)));
+        next->setString(text);
+        const float top = parent->convertToWorldSpace(above + engine::Vec2(0, kIncomeLabelRise)).y +
+                          next->getContentSize().height / 2;
+        if (top > visibleSize.height) above.y -= top - visibleSize.height;
+    }
+    showLabelFromPool(parent, above, text, static_cast<int>(kIncomeLabelRise));
 }

@@ -252,7 +252,26 @@ SPECIES = {
     "golden_zebra": ("horse", 1.0, {}),
     "elephant": ("elephant", 1.45, {}),
     "moon_hare": ("hare", 1.1, {}),
+    # the first-run cinematic's herd
+    "hors_1": ("horse", 1.05, {}),
+    "s_gazel_1": ("antelope", 1.0, {}),
+    "s_gazel_3": ("antelope", 0.85, dict(neck=(36, 14, 34))),
+    "bull_1": ("ox", 1.05, {}),
+    "ape_3": ("monkey", 1.0, {}),
 }
+
+# Looks of the cinematic's animals, which have no face icon: head colour, muzzle, ears, horns, markings, extra.
+INTRO_LOOKS = {
+    "hors_1": ((150, 96, 60), (120, 80, 56), "pointy", None, "mane", (60, 40, 30)),
+    "s_gazel_1": ((214, 168, 110), (250, 240, 226), "pointy", "straight", "stripe", (60, 40, 30)),
+    "s_gazel_3": ((200, 150, 96), (250, 238, 220), "pointy", "stubs", "stripe", (70, 46, 30)),
+    "bull_1": ((120, 84, 60), (160, 120, 96), "pointy", "boss", "none", (70, 50, 36)),
+    "ape_3": ((120, 110, 90), (210, 160, 140), "small", None, "long_muzzle", (80, 72, 60)),
+}
+
+# The cinematic plays animations of its own names: each is one of the usual ones under another name.
+INTRO_ANIMATIONS = {"hors_1": {"alert": "idle2", "alert2": "idle"}, "s_gazel_1": {"rest": "idle2"},
+                    "s_gazel_3": {}, "bull_1": {}, "ape_3": {"idle3": "idle"}}
 
 
 def _ears(s, kind, colour, hw, hh):
@@ -357,7 +376,7 @@ def _body_marks(s, marks, stem, colour, extra, bw, bh):
 
 
 def mammal(stem):
-    looks = icons.MAMMALS.get(stem) or icons.fallback_looks(stem)
+    looks = icons.MAMMALS.get(stem) or INTRO_LOOKS.get(stem) or icons.fallback_looks(stem)
     colour, muzzle, ears, horns, marks, extra = looks
     template, k, changes = SPECIES.get(stem, ("antelope", 1.0, {}))
     t = dict(TEMPLATES[template], **changes)
@@ -725,5 +744,11 @@ def files(table_path):
     for stem in icons.animal_stems(table_path):
         text = bird(stem) if stem in icons.BIRDS else mammal(stem)
         out.append((f"spine/{stem}.json.txt", text.encode()))
+        out.append((f"spine/{stem}.atlas", atlas_text().encode()))
+    for stem, aliases in INTRO_ANIMATIONS.items():
+        skeleton = json.loads(mammal(stem))
+        for name, source in aliases.items():
+            skeleton["animations"][name] = skeleton["animations"][source]
+        out.append((f"spine/{stem}.json.txt", json.dumps(skeleton, separators=(",", ":")).encode()))
         out.append((f"spine/{stem}.atlas", atlas_text().encode()))
     return out

@@ -268,10 +268,7 @@ def pointers():
     finger = Picture(80, 100)
     hand(finger, 42, 56, 70, WHITE, (70, 70, 80))
     out.append(("UI/hand 1_w.png", finger))
-    close = round_button(56, (200, 70, 60))
-    close.fill(stroke([(19, 19), (37, 37)], 6), WHITE)
-    close.fill(stroke([(37, 19), (19, 37)], 6), WHITE)
-    out.append(("UI/closeCaptureMode.png", close))
+    out.append(("UI/closeCaptureMode.png", _close_face()))
     return out
 
 
@@ -356,6 +353,136 @@ def bonus():
     return [("res/fild_bounus.png", p.outlined(1.2, INK))]
 
 
+def _close_face():
+    """A close button: a round red face with a white cross, 56 px."""
+    p = round_button(56, (200, 70, 60), ring_colour=(250, 220, 120))
+    p.fill(stroke([(19, 19), (37, 37)], 7), WHITE)
+    p.fill(stroke([(37, 19), (19, 37)], 7), WHITE)
+    return p
+
+
+def close_button():
+    """The popups' close button (the capture mode's has the same face)."""
+    return [("UI/btnClose.png", _close_face())]
+
+
+def life_gain():
+    """The small leaf beside the tree's "+1" on its buy button (drawn at 0.8, so 24 px on screen)."""
+    p = Picture(30, 30)
+    leaf(p, 5, 26, 28, -50)
+    return [("UI/icon_lifetab.png", p.outlined(1.2, (40, 80, 30)))]
+
+
+def signature_pad():
+    """The prologue's signature pad, at its size in the layout: a sheet of parchment with a dotted line to sign on,
+    a cross at its start and a quill at its end."""
+    w, h = 520, 145
+    p = Picture(w, h)
+    p.fill(rounded_rect(0, 0, w, h, 18), PARCHMENT_DARK)
+    p.fill(rounded_rect(5, 5, w - 10, h - 10, 14), radial(w / 2, h * 0.4, w * 0.6, (252, 246, 226), PARCHMENT))
+    for x in range(60, w - 40, 16):
+        p.fill(rect(x, h - 46, 9, 2.5), shade(PARCHMENT_DARK, 0.85))
+    p.fill(stroke([(26, h - 60), (44, h - 42)], 4), shade(PARCHMENT_DARK, 0.7))
+    p.fill(stroke([(44, h - 60), (26, h - 42)], 4), shade(PARCHMENT_DARK, 0.7))
+    quill = bezier((w - 70, h - 70), (w - 40, h - 120), (w - 20, h - 160), 10)
+    p.fill(stroke(quill, 12, 2), (255, 255, 255, 200))
+    p.fill(stroke(quill, 2.5, 1), shade(PARCHMENT_DARK, 0.7))
+    return [("UI/signPad.png", p)]
+
+
+def aurora_and_notes():
+    """The auto tap's sky effect: a curtain of light that tiles upwards (stretched ×2), and five music notes."""
+    w, h = 256, 128
+    p = Picture(w, h)
+    for k, (colour, x, rx) in enumerate((((120, 255, 180), 128, 90), ((140, 200, 255), 90, 50), ((200, 150, 255), 170, 46))):
+        p.fill(rect(x - rx, 0, 2 * rx, h), linear(x - rx, 0, x + rx, 0, (0.0, colour + (0,)), (0.5, colour + (110 - k * 20,)),
+                                                 (1.0, colour + (0,))))
+    out = [("UI/Aurora_loop.png", p)]
+    colours = [(250, 220, 90), (120, 220, 140), (140, 190, 255), (250, 150, 190), (255, 255, 255)]
+    for k, colour in enumerate(colours):
+        n = Picture(40, 48)
+        if k % 2:  # two joined quavers
+            n.fill(ellipse(10, 38, 7, 5.5, rotation=-20), colour)
+            n.fill(ellipse(30, 34, 7, 5.5, rotation=-20), colour)
+            n.fill(rect(15, 8, 3, 30), colour)
+            n.fill(rect(35, 4, 3, 30), colour)
+            n.fill(polygon((15, 8), (38, 4), (38, 11), (15, 15)), colour)
+        else:
+            n.fill(ellipse(16, 38, 8, 6, rotation=-20), colour)
+            n.fill(rect(21, 6, 3, 32), colour)
+            n.fill(stroke(bezier((23, 6), (34, 14), (32, 26), 8), 3.5, 2), colour)
+        out.append((f"UI/note_{k}.png", n.outlined(1.5, INK)))
+    return out
+
+
+def collection_pictures():
+    """The animal collection's cells and card: grade labels, the protected area's border, show and hide icons,
+    the card's night backdrop and the glow behind a new animal."""
+    out = []
+    for grade, colour in (("n", (150, 150, 150)), ("r", (70, 130, 220)), ("u", (170, 80, 210)), ("l", (236, 150, 40))):
+        p = Picture(48, 24)
+        p.fill(polygon((0, 0), (48, 0), (40, 12), (48, 24), (0, 24)), shade(colour, 0.7))
+        p.fill(polygon((0, 2), (44, 2), (37, 12), (44, 22), (0, 22)), linear(0, 0, 0, 24, shade(colour, 1.2), colour))
+        p.fill(disc(16, 12, 5), WHITE)
+        out.append((f"UI/label_{grade}.png", p))
+    border = Picture(80, 80)
+    border.fill(ring(40, 40, 40, 34), (120, 200, 110))
+    border.fill(ring(40, 40, 36, 35), (255, 255, 255, 120))
+    out.append(("UI/sptLockBorder.png", border))
+    cell = Picture(120, 120)
+    cell.fill(rounded_rect(0, 0, 120, 120, 16), (112, 86, 56))
+    cell.fill(rounded_rect(4, 4, 112, 112, 13), radial(60, 40, 90, (250, 240, 212), (214, 190, 140)))
+    out.append(("UI/icon/icon_frame_2_120X120.png", cell))
+    for name, inside in (("sptAnimalOut", False), ("sptAnimalIn", True)):
+        p = Picture(40, 40)
+        p.fill(rounded_rect(2, 6, 36, 28, 6), (90, 140, 70) if not inside else (160, 120, 80))
+        p.fill(polygon((20, 2), (36, 14), (4, 14)), shade((90, 140, 70) if not inside else (160, 120, 80), 0.8))
+        if inside:
+            p.fill(stroke([(12, 22), (28, 22)], 4), WHITE)
+        else:
+            p.fill(polygon((12, 16), (28, 22), (12, 28)), WHITE)
+        out.append((f"UI/{name}.png", p.outlined(1.2, INK)))
+    night = Picture(400, 360)
+    night.fill_all(linear(0, 0, 0, 240, (14, 22, 60), (40, 60, 120)))
+    night.fill(disc(300, 70, 26), radial(296, 66, 30, (252, 252, 240), (214, 218, 210)))
+    for x, y in ((40, 40), (120, 80), (200, 30), (360, 150), (80, 160), (240, 120)):
+        night.fill(disc(x, y, 1.8), (255, 255, 240))
+    night.fill([[(0, 240), (80, 190), (150, 170), (200, 150), (260, 170), (330, 195), (400, 200), (400, 240)]], (50, 56, 90))
+    night.fill(rect(0, 238, 400, 122), linear(0, 238, 0, 360, (56, 80, 60), (34, 54, 40)))
+    out.append(("UI/capture_bg_night.png", night))
+    glow = Picture(256, 256)
+    for k in range(12):
+        a = math.radians(k * 30)
+        glow.fill(polygon((128, 128), (128 + 128 * math.cos(a - 0.12), 128 + 128 * math.sin(a - 0.12)),
+                          (128 + 128 * math.cos(a + 0.12), 128 + 128 * math.sin(a + 0.12))),
+                  radial(128, 128, 128, (0.0, (255, 246, 190, 200)), (1.0, (255, 246, 190, 0))))
+    out.append(("UI/backLight.png", glow))
+    return out
+
+
+def list_pictures():
+    """The relic list: the locked row, the chosen button, the grade star; the quest corner button with a reward
+    waiting; the settings toggle's knob while it moves; the two area icons."""
+    out = [("UI/ui_list_bg_locked.png", panel(726, 104, (190, 182, 162), 12, (150, 142, 120))),
+           ("UI/btnSelected.png", panel(160, 32, (214, 204, 176), 10, (150, 140, 110)))]
+    s = Picture(24, 24)
+    s.fill(star(12, 13, 11.5, 5), GOLD)
+    s.fill(star(12, 13, 7, 3), shade(GOLD, 1.2))
+    out.append(("UI/sptStar.png", s.outlined(1, GOLD_DARK)))
+    alert = round_button(72, (246, 186, 80))
+    _scroll(alert, 36, 40)
+    alert.fill(disc(58, 14, 10), WHITE)
+    alert.fill(disc(58, 14, 8), RED)
+    out.append(("UI/daily_quest_alert.png", alert))
+    out.append(("UI/button_2.png", panel(40, 40, (140, 210, 110), 10, (60, 120, 50))))
+    for name, colour in (("africaIcon", (214, 150, 60)), ("asiaIcon", (90, 170, 110))):
+        p = round_button(64, colour)
+        p.fill(polygon((22, 18), (40, 16), (46, 30), (38, 48), (30, 46), (24, 32)), (250, 240, 210))
+        out.append((f"UI/{name}.png", p))
+    return out
+
+
 def pictures():
     return (corner_buttons() + tab_backgrounds() + skill_buttons() + frames() + status_icons() + shop_icons() +
-            pointers() + bubbles() + plain_shapes() + logos() + rainbow() + capture_background() + bonus())
+            pointers() + bubbles() + plain_shapes() + logos() + rainbow() + capture_background() + bonus() +
+            close_button() + life_gain() + signature_pad() + aurora_and_notes() + collection_pictures() + list_pictures())

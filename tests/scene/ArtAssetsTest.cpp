@@ -21,9 +21,18 @@
 
 namespace {
 
-const char* const kFrameLists[] = {"rockBg.plist", "mainTree.plist", "frontRock.plist"};
+// Every frame list the game loads at launch.
+const char* const kFrameLists[] = {"rockBg.plist", "mainTree.plist", "star.plist", "tree.plist", "frontRock.plist",
+                                   "meerkat.plist", "monkey.plist", "bush.plist"};
 
-// The frames the field, sky and tree builders and the tree's scenery take by name.
+std::vector<std::string> numbered(const std::string& head, int from, int to, const std::string& tail = ".png") {
+    std::vector<std::string> names;
+    for (int i = from; i <= to; ++i) names.push_back(head + std::to_string(i) + tail);
+    return names;
+}
+
+// The frames the field, sky and tree builders, the tree's and the plants' scenery, the intro's strips and the
+// tap sparkle take by name.
 std::map<std::string, std::vector<std::string>> namedFrames() {
     std::vector<std::string> tree = {"treeBack.png", "treeFront.png", "treeFoot.png", "leaf0.png", "leaf1.png",
                                      "leaf2.png", "leaf3.png"};
@@ -36,16 +45,40 @@ std::map<std::string, std::vector<std::string>> namedFrames() {
             tree.push_back("treeBottomDeco" + std::to_string(group) + "_" + std::to_string(stage) + ".png");
         }
     }
+    std::vector<std::string> rocks = {"sky.png", "sun.png", "moon.png", "whiteDot.png", "ground.png", "mountain0.png",
+                                      "mountain1.png", "mountain2.png", "mountain3.png"};
+    for (const char* kind : {"lionRock", "duckRock"}) {
+        for (const std::string& name : numbered(kind, 0, 4)) rocks.push_back(name);
+    }
+    std::vector<std::string> stars = numbered("star", 0, 2);
+    for (int cluster = 0; cluster <= 2; ++cluster) {
+        for (const std::string& name : numbered("star" + std::to_string(cluster) + "_", 0, 4)) stars.push_back(name);
+    }
+    stars.push_back("eff_ptc.png");
+    std::vector<std::string> baobabs = {"baobob0.png"};
+    for (int stage = 1; stage <= 4; ++stage) {
+        for (const std::string& name : numbered("baobob" + std::to_string(stage) + "_", 0, 1)) baobabs.push_back(name);
+    }
+    std::vector<std::string> bushes = {"bush_a_1.png", "bush_a_2.png", "bush_b_1.png", "bush_b_2.png", "bush_b_3.png",
+                                       "bush_c_1.png", "bush_d_1.png", "bush_d_2.png", "bush_d_3.png", "bush_d_4.png"};
+    for (const char* kind : {"a", "b", "c", "d", "e"}) {
+        for (const std::string& name : numbered(std::string("grass_") + kind + "_", 1, 6)) bushes.push_back(name);
+    }
     return {
-        {"rockBg.plist", {"sky.png", "sun.png", "moon.png", "whiteDot.png", "ground.png", "mountain0.png",
-                          "mountain1.png", "mountain2.png", "mountain3.png"}},
+        {"rockBg.plist", rocks},
         {"mainTree.plist", tree},
+        {"star.plist", stars},
+        {"tree.plist", baobabs},
         {"frontRock.plist", {"frontRock0.png", "frontRock1.png", "frontRock2.png"}},
+        {"meerkat.plist", numbered("meerkat", 0, 4)},
+        {"monkey.plist", {"ruby.png", "1.png", "2_1.png", "2_2.png", "3_2.png", "4_2.png", "5_2.png"}},
+        {"bush.plist", bushes},
     };
 }
 
-// Plain picture files the main scene loads by name (corner buttons, tabs, rows, collection, shop, achievements,
-// effects, field, logo, toast).
+// Plain picture files the game loads by name (corner buttons, tabs, rows, collection, shop, achievements,
+// effects, field, logo, toast, the title screen, the intro, the relic list, the settings and the weather), those
+// of screens still to come included.
 std::vector<std::string> sceneFiles() {
     std::vector<std::string> names = {
         "capture_mode.png", "capture_off.png", "capture_on.png", "daily_quest_off.png", "daily_quest_on.png",
@@ -59,8 +92,14 @@ std::vector<std::string> sceneFiles() {
         "greenBackground.jpg", "blueBackground.jpg", "text_buble_fram_1.png", "text_buble_s_leaf.png",
         "icon_relic.png", "zindle5.png", "whiteBigCircle.png", "blackSquare.png", "whiteSquare.png",
         "sptChecked.png", "ui_list_bg.png", "btnCreate.png", "btnCreateDown.png", "btnUpgrade.png",
-        "btnUpgradeDown.png", "btnDisabled.png", "icon_time.png"};
+        "btnUpgradeDown.png", "btnDisabled.png", "icon_time.png", "icon_lifetab.png", "title_background.png",
+        "logotitle_b.png", "Aurora_loop.png", "capture_bg_day.png", "capture_bg_night.png", "backLight.png",
+        "sptAnimalIn.png", "sptAnimalOut.png", "label_n.png", "label_r.png", "label_u.png", "label_l.png",
+        "sptLockBorder.png", "UI/icon/icon_frame_2_120X120.png", "btnSelected.png", "ui_list_bg_locked.png",
+        "sptStar.png", "daily_quest_alert.png", "frame_on.png", "frame_off.png", "button_1.png", "button_2.png",
+        "africaIcon.png", "asiaIcon.png", "bush/bush_c_1.png", "icon_frame.png", "closeCaptureMode.png"};
     for (int i = 0; i <= 14; ++i) names.push_back("res/ui-icons/fild_" + std::to_string(i) + ".png");
+    for (const std::string& note : numbered("note_", 0, 4)) names.push_back(note);
     return names;
 }
 
@@ -252,6 +291,16 @@ TEST_F(ArtAssetsTest, FieldPicturesFitHowTheFieldPlacesThem) {
 }
 
 TEST_F(ArtAssetsTest, PicturesKeepTheFormatsAndSizesTheirUsersNeed) {
+    // The tree's gain icon is shown at 0.8 beside an 18 px "+1": drawn at the size that scale gives it.
+    engine::Image* gain = shipped("icon_lifetab.png");
+    ASSERT_NE(gain, nullptr);
+    EXPECT_EQ(gain->getWidth(), 30);
+    EXPECT_EQ(gain->getHeight(), 30);
+    // The title's backdrop fills a portrait screen, where it stands upright.
+    engine::Image* title = shipped("title_background.png");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getWidth(), 750);
+    EXPECT_EQ(title->getHeight(), 1334);
     // The progress bar is a nine-slice source with 5-pixel caps.
     engine::Image* bar = shipped("progressBar.png");
     ASSERT_NE(bar, nullptr);

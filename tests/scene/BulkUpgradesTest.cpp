@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "economy/PlantRules.h"
 #include "economy/TreeRules.h"
 #include "foundation/BigNum.h"
+#include "foundation/GameManager.h"
+#include "platform/runtime/Director.h"
+#include "platform/runtime/View.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
@@ -138,6 +143,43 @@ TEST_F(BulkUpgradesTest, AHundredPlantLevelsAtOnce) {
     EXPECT_EQ(life(), "0");
     EXPECT_EQ(plantQuest(), 10);
     EXPECT_EQ(x10()->getTag(), 0);
+}
+
+// The tree's offer comes to rest inside the tree row, left of its buy button, clear of the plant row below, in
+// both orientations: a tap meant for the first plant's Unlock never buys tree levels.
+TEST_F(BulkUpgradesTest, TheTreeOfferSitsInTheTreeRowClearOfTheButtonsAroundIt) {
+    auto screenRect = [](const engine::Node* node) {
+        const Vec2 a = node->convertToWorldSpace(Vec2(0, 0));
+        const Vec2 b = node->convertToWorldSpace(Vec2(node->getContentSize().width, node->getContentSize().height));
+        return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+    };
+    for (const bool portrait : {false, true}) {
+        SCOPED_TRACE(portrait ? "portrait" : "landscape");
+        GameManager::getInstance()->isPortrait = portrait;
+        const float width = portrait ? 750 : 1334, height = portrait ? 1334 : 750;
+        director->getView()->setFrameSize(width, height);
+        director->getView()->setDesignResolutionSize(width, height, engine::ResolutionPolicy::FIXED_HEIGHT);
+        world->updateOrientation();
+        store().setIntegerForKey(scenekeys::kTreeLevel, 0);
+        setLife(economy::treeUpgradePrice(300));
+        world->onUpgradeMainTreeClick(nullptr);
+        stepSeconds(0.3f);
+        ASSERT_TRUE(x10()->isVisible());
+        const engine::Rect row = screenRect(world->treeItem);
+        const engine::Rect treeBuy = screenRect(world->treeItem->getChildByName("btnUpgrade"));
+        auto* inner = world->plantListView->getInnerContainer();
+        const engine::Rect plantBuy = screenRect(inner->getChildByName("sanhoItem0")->getChildByName("btnUpgrade"));
+        const engine::Rect small = screenRect(x10()), large = screenRect(x100());
+        for (const engine::Rect& offer : {small, large}) {
+            EXPECT_TRUE(row.containsPoint(offer.origin) && row.containsPoint(Vec2(offer.getMaxX(), offer.getMaxY())))
+                << offer.getMinX() << ", " << offer.getMinY();
+            EXPECT_FALSE(offer.intersectsRect(treeBuy)) << offer.getMaxX() << " against " << treeBuy.getMinX();
+            EXPECT_FALSE(offer.intersectsRect(plantBuy)) << offer.getMinY() << " against " << plantBuy.getMaxY();
+        }
+        EXPECT_LE(large.getMaxX(), small.getMinX());
+        stepSeconds(3.5f);
+    }
+    GameManager::getInstance()->isPortrait = false;
 }
 
 }  // namespace

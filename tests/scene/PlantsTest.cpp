@@ -219,10 +219,16 @@ TEST_F(PlantsTest, TheSecondsIncomeAddsTheLifePerSecondWithALabelOverTheLife) {
         if (label && label->getString() == "+200") shown = label;
     }
     ASSERT_NE(shown, nullptr);
+    // Above the middle of the life count; the status strip tops the landscape screen, so the label starts low
+    // enough that its rise of 60 keeps it whole on screen.
     const engine::Vec2 start =
         world->lifeLabel->getPosition() + engine::Vec2(world->lifeLabel->getContentSize().width / 2, 30);
-    EXPECT_EQ(shown->getPosition(), start);
-    stepSeconds(1.6f);  // risen by 60, then back to the pool
+    EXPECT_EQ(shown->getPositionX(), start.x);
+    EXPECT_LT(shown->getPositionY(), start.y);
+    stepSeconds(1.4f);
+    const float top = shown->getParent()->convertToWorldSpace(shown->getPosition()).y + shown->getContentSize().height / 2;
+    EXPECT_NEAR(top, world->visibleSize.height - 60.0f / 1.5f * 0.1f, 1.0f);
+    stepSeconds(0.2f);  // risen by 60, then back to the pool
     EXPECT_EQ(shown->getParent(), nullptr);
 }
 

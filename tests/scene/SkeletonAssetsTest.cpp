@@ -189,4 +189,39 @@ TEST_F(SkeletonAssetsTest, RendersTheAnimalsOffscreen) {
     EXPECT_TRUE(pixels->saveToFile(std::string(MQ_BINARY_DIR) + "/animals.png", true));
 }
 
+// The skeletons that are not field animals: the returning player's title, the present, the call effect, the
+// hunters' car and the first-run cinematic's herd and lion, each with the animations its screen plays.
+TEST_F(SkeletonAssetsTest, TheTitleThePropsAndTheCinematicLoadWithTheirAnimations) {
+    struct Named {
+        const char* stem;
+        std::vector<std::string> animations;
+    };
+    const Named kSkeletons[] = {
+        {"title", {"animation"}},          {"present", {"show_up", "idle"}},
+        {"eff_call", {"eff_call_f", "eff_call_1"}}, {"intro_guys", {"drivibg", "drivibg2"}},
+        {"hors_1", {"alert", "alert2", "run"}},    {"s_gazel_1", {"idle", "rest", "run"}},
+        {"s_gazel_3", {"idle", "run"}},            {"bull_1", {"idle", "run"}},
+        {"ape_3", {"idle3", "run"}},              {"bigcat_1", {"idle", "run"}},
+    };
+    testsupport::LogCapture log;
+    for (const Named& named : kSkeletons) {
+        SCOPED_TRACE(named.stem);
+        const std::string stem = named.stem;
+        engine::RefPtr<engine::SkeletonAnimation> skeleton(
+            engine::SkeletonAnimation::createWithJsonFile(stem + ".json.txt", stem + ".atlas", 1));
+        ASSERT_FALSE(skeleton->isEmpty());
+        const engine::AtlasData& atlas = skeleton->getSkeletonData().atlas;
+        ASSERT_TRUE(atlas.texture);
+        EXPECT_FALSE(atlas.texture->isPlaceholder()) << atlas.image;
+        for (const std::string& name : named.animations) {
+            const engine::SkeletonAnimationData* animation = skeleton->findAnimation(name);
+            ASSERT_NE(animation, nullptr) << name;
+            EXPECT_GT(animation->duration, 0) << name;
+        }
+        skeleton->setAnimation(0, named.animations.front(), true);
+        EXPECT_GT(skeleton->getBoundingBox().size.width, 0) << "shows nothing";
+    }
+    EXPECT_EQ(log.all(), "");
+}
+
 }  // namespace
