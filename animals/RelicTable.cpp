@@ -32,6 +32,7 @@ void HelloWorldScene::loadRelicCSV() {
         }
         relicTable.push_back(std::move(row));
     }
+    if (relicTable.empty()) engine::log("%s: no relic rows; the relic draws have nothing to pick", kRelicTableFile);
 }
 
 int HelloWorldScene::getRelicCount() const { return static_cast<int>(relicTable.size()); }

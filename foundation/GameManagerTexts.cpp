@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "foundation/GameManager.h"
 #include "platform/base/Log.h"
 #include "platform/runtime/Device.h"
@@ -23,6 +25,24 @@ void logExtraFields(bool& logged, const std::string& fileName, size_t line) {
     logged = true;
     engine::log("%s: line %zu has more fields than the header; the extra ones are ignored",
                 engine::printable(fileName).c_str(), line);
+}
+
+// A row narrower than its header: the texts it lacks fall back. Damage more often than not; logged once per file.
+void logMissingFields(bool& logged, const std::string& fileName, size_t line, size_t fields, size_t columns) {
+    if (logged) return;
+    logged = true;
+    engine::log("%s: line %zu has %zu of the header's %zu fields; its missing texts fall back to English or the key",
+                engine::printable(fileName).c_str(), line, fields, columns);
+}
+
+// The language columns the header lacks, as "\"korean\", \"english\"", empty when it has them all.
+std::string missingLanguageColumns(const std::vector<std::string>& header) {
+    std::string missing;
+    for (const char* column : {"korean", "japanese", "english"}) {
+        if (std::find(header.begin(), header.end(), column) != header.end()) continue;
+        missing += (missing.empty() ? "\"" : ", \"") + std::string(column) + "\"";
+    }
+    return missing;
 }
 
 const char* columnFor(int language) {
@@ -56,10 +76,17 @@ void GameManager::loadLanguageSheet() {
     languageSheet.clear();
     const std::vector<std::string> lines = readLines(LANGUAGE_SHEET_FILE);
     const std::vector<std::string> header = split(lines.front(), ",");
-    bool loggedExtra = false;
+    if (const std::string missing = missingLanguageColumns(header); !missing.empty()) {
+        engine::log("%s: the header lacks the column %s; those texts fall back to English or the key",
+                    LANGUAGE_SHEET_FILE, missing.c_str());
+    }
+    bool loggedExtra = false, loggedMissing = false;
     for (size_t i = 1; i < lines.size(); ++i) {
         engine::log("%zu. %s", i, engine::printable(lines[i]).c_str());
         const std::vector<std::string> fields = split(lines[i], ",");
+        // The piece after a final CRLF is an empty row by the format, not a short one.
+        if (fields.size() < header.size() && !(i + 1 == lines.size() && lines[i].empty()))
+            logMissingFields(loggedMissing, LANGUAGE_SHEET_FILE, i, fields.size(), header.size());
         LanguageRow row;
         for (size_t j = 1; j < fields.size(); ++j) {
             if (j >= header.size()) {

@@ -36,7 +36,13 @@ bool Host::start(std::string& error) {
     if (options_.assetsDir) files.setResourceRoot(*options_.assetsDir);
     if (options_.dataDir) files.setWritablePath(*options_.dataDir);
     const std::string writable = files.getWritablePath();
+    if (!folderLock_.acquire(writable, error)) return false;
     clock_.publish();
+    // Opened before the launch, so that progress that could not be kept is never played.
+    if (const KeyValueStore& store = KeyValueStore::getInstance(); !store.isPersistent()) {
+        error = "cannot save: the store " + store.getPath() + " cannot be written or used";
+        return false;
+    }
 
     engine::Settings::shared().load(writable);
     pluginSdk_ = std::make_unique<engine::PluginSdk>(writable);
@@ -122,6 +128,7 @@ void Host::quit() {
     engine::network::HttpClient::destroyInstance();
     Director::destroyInstance();
     KeyValueStore::closeInstance();
+    folderLock_.release();
 }
 
 }  // namespace host

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "host/DataFolderLock.h"
 #include "host/HostClock.h"
 #include "host/Options.h"
 #include "platform/base/Geometry.h"
@@ -34,6 +35,8 @@ public:
     // Points the files at --assets / --data, loads the settings, installs the desktop Java side and the plug-in
     // SDK stand-in, sets the HTTP client's CA bundle, gives the director a view of the frame size, launches the
     // application and runs the first frame (no game time passes in it: the launched scene enters).
+    // Before any of that it locks the data folder and opens the store: another program on the folder, or a
+    // store that cannot be saved, stops the start.
     // False, with `error` set, when the folders cannot be used or the application does not launch.
     bool start(std::string& error);
 
@@ -56,7 +59,8 @@ public:
     bool isInBackground() const { return inBackground_; }
     // A new screen size in pixels: the view's frame, then the application's handler.
     void resize(int width, int height);
-    void jumpClock(double seconds) { clock_.jump(seconds); }
+    // False when refused: the time would leave the clock's range (HostClock::jump).
+    bool jumpClock(double seconds) { return clock_.jump(seconds); }
 
     // The one way out: the background path unless the game is already there, a final flush, the store dump
     // when asked for, the engine torn down, the store closed. Later calls do nothing.
@@ -70,6 +74,7 @@ private:
     Options options_;
     HostClock clock_;
     std::ostream& out_;
+    DataFolderLock folderLock_;
     std::unique_ptr<engine::PluginSdk> pluginSdk_;
     std::unique_ptr<engine::DesktopJavaSide> javaSide_;
     bool launched_ = false;

@@ -23,9 +23,11 @@ void HostClock::tick() {
     publish();
 }
 
-void HostClock::jump(double seconds) {
+bool HostClock::jump(double seconds) {
+    if (!isClockTime(now() + seconds)) return false;
     base_ += seconds;
     publish();
+    return true;
 }
 
 double HostClock::now() const {

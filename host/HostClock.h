@@ -17,8 +17,9 @@ public:
 
     // One frame of game time has passed.
     void tick();
-    // Moves the game clock by `seconds` (either sign).
-    void jump(double seconds);
+    // Moves the game clock by `seconds` (either sign). Refused (false, the clock unchanged) when the time
+    // would leave what 64-bit whole seconds hold.
+    bool jump(double seconds);
     double now() const;
     // Sets engine::Clock to now().
     void publish() const;

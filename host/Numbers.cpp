@@ -5,6 +5,11 @@
 
 namespace host {
 
+bool isClockTime(double epochSeconds) {
+    constexpr double kLimit = 9223372036854775808.0;  // 2^63
+    return std::isfinite(epochSeconds) && epochSeconds < kLimit && epochSeconds >= -kLimit;
+}
+
 std::optional<double> parseNumber(std::string_view text) {
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {

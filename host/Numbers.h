@@ -11,6 +11,9 @@ inline constexpr double kFrameSeconds = 1.0 / kFramesPerSecond;
 // The longest span a run or a script wait may ask for (about 31 years), so frame counts stay exact.
 inline constexpr double kMaxSeconds = 1e9;
 
+// The game clock holds whole seconds in 64 bits: a time is usable when it is finite and in [-2^63, 2^63).
+bool isClockTime(double epochSeconds);
+
 // A finite decimal number, the whole text and nothing else (an optional leading '+' or '-'); C locale.
 std::optional<double> parseNumber(std::string_view text);
 // A span of time: a number from 0 to kMaxSeconds.

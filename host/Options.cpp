@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "host/Echo.h"
 #include "host/Numbers.h"
 
 namespace host {
@@ -22,8 +23,11 @@ const std::map<std::string, ValueOption>& valueOptions() {
          {[](Options& o, const std::string& v) { return static_cast<bool>(o.seconds = parseSeconds(v)); },
           "a number of seconds from 0 to 1e9"}},
         {"--clock",
-         {[](Options& o, const std::string& v) { return static_cast<bool>(o.clock = parseNumber(v)); },
-          "seconds since the epoch"}},
+         {[](Options& o, const std::string& v) {
+              o.clock = parseNumber(v);
+              return o.clock && isClockTime(*o.clock);
+          },
+          "seconds since the epoch within the 64-bit range"}},
         {"--script", {[](Options& o, const std::string& v) { return !(o.script = v)->empty(); }, "a file"}},
         {"--data", {[](Options& o, const std::string& v) { return !(o.dataDir = v)->empty(); }, "a folder"}},
         {"--assets", {[](Options& o, const std::string& v) { return !(o.assetsDir = v)->empty(); }, "a folder"}},
@@ -63,12 +67,12 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         }
         auto option = valueOptions().find(name);
         if (option == valueOptions().end()) {
-            return failed(name.starts_with("-") ? "unknown option " + name : "unexpected argument " + name);
+            return failed(name.starts_with("-") ? "unknown option " + echo(name) : "unexpected argument " + echo(name));
         }
         if (!inlineValue && i + 1 == args.size()) return failed(name + " needs a value (" + option->second.expects + ")");
         const std::string value = inlineValue ? *inlineValue : args[++i];
         if (!option->second.set(options, value)) {
-            return failed(name + ": \"" + value + "\" is not " + option->second.expects);
+            return failed(name + ": \"" + echo(value) + "\" is not " + option->second.expects);
         }
     }
     return parsed;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <ostream>
 
+#include "host/Echo.h"
 #include "host/ExitCodes.h"
 #include "host/HeadlessRunner.h"
 #include "host/Host.h"
@@ -42,10 +43,10 @@ private:
 std::optional<std::string> folderProblem(const Options& options) {
     std::error_code ec;
     if (options.assetsDir && !std::filesystem::is_directory(*options.assetsDir, ec)) {
-        return "--assets: " + *options.assetsDir + " is not a folder";
+        return "--assets: " + echo(*options.assetsDir) + " is not a folder";
     }
     if (options.dataDir && !engine::FileUtils::createDirectory(*options.dataDir)) {
-        return "--data: cannot create the folder " + *options.dataDir;
+        return "--data: cannot create the folder " + echo(*options.dataDir);
     }
     return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <ostream>
 
+#include "host/Echo.h"
 #include "host/FrameDriver.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ScreenCapture.h"
@@ -38,7 +39,7 @@ bool takeScreenshot(const std::string& file, FrameDriver& frames, std::ostream& 
         if (engine::Renderer* renderer = engine::Renderer::getAttached()) renderer->waitForCaptures();
     }
     if (!answer->value_or(false)) {
-        err << "screenshot: " << path << " was not written\n";
+        err << "screenshot: " << echo(path) << " was not written\n";
         return false;
     }
     return true;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "host/Echo.h"
 #include "host/Numbers.h"
 #include "platform/store/FileUtils.h"
 
@@ -65,7 +66,7 @@ std::optional<std::string> parseLine(std::string_view line, ScriptCommand& comma
         command.kind = Kind::WAIT;
         if (auto e = arguments(1, "wait SECONDS")) return e;
         std::optional<double> s = parseSeconds(w[1]);
-        if (!s) return "wait: \"" + std::string(w[1]) + "\" is not a number of seconds from 0 to 1e9";
+        if (!s) return "wait: \"" + echo(w[1]) + "\" is not a number of seconds from 0 to 1e9";
         command.seconds = *s;
     } else if (verb == "tap") {
         command.kind = Kind::TAP;
@@ -79,7 +80,7 @@ std::optional<std::string> parseLine(std::string_view line, ScriptCommand& comma
             return "drag: X1 Y1 X2 Y2 must be numbers";
         }
         std::optional<double> s = parseSeconds(w[5]);
-        if (!s) return "drag: \"" + std::string(w[5]) + "\" is not a number of seconds from 0 to 1e9";
+        if (!s) return "drag: \"" + echo(w[5]) + "\" is not a number of seconds from 0 to 1e9";
         command.seconds = *s;
     } else if (verb == "click") {
         command.kind = Kind::CLICK;
@@ -106,7 +107,7 @@ std::optional<std::string> parseLine(std::string_view line, ScriptCommand& comma
         std::optional<double> s = parseNumber(jump);
         // The sign is required, so a jump never reads as setting the clock to an epoch.
         if (!s || (jump.front() != '+' && jump.front() != '-')) {
-            return "clock: \"" + std::string(jump) + "\" is not a signed number of seconds (+3600, -60)";
+            return "clock: \"" + echo(jump) + "\" is not a signed number of seconds (+3600, -60)";
         }
         command.seconds = *s;
     } else if (verb == "screenshot") {
@@ -114,7 +115,7 @@ std::optional<std::string> parseLine(std::string_view line, ScriptCommand& comma
         if (rest.empty()) return "expected \"screenshot FILE\"";
         command.text = rest;
     } else {
-        return "unknown command \"" + std::string(verb) + "\"";
+        return "unknown command \"" + echo(verb) + "\"";
     }
     return std::nullopt;
 }
@@ -151,7 +152,7 @@ ParsedScript loadScript(const std::string& path) {
     const std::uintmax_t size = isFile ? std::filesystem::file_size(path, ec) : 0;
     const std::string text = isFile ? engine::FileUtils::getStringFromFullPath(path) : std::string();
     // An empty read of a file that has bytes means it could not be read.
-    if (!isFile || ec || (text.empty() && size > 0)) return {{}, "cannot read the script " + path};
+    if (!isFile || ec || (text.empty() && size > 0)) return {{}, "cannot read the script " + echo(path)};
     return parseScript(text, path);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include "host/Echo.h"
 #include "host/ExitCodes.h"
 #include "host/FrameDriver.h"
 #include "host/Host.h"
@@ -25,6 +26,7 @@ int ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
             case Outcome::NEXT: break;
             case Outcome::STOP: return kExitOk;
             case Outcome::FAILED: return kExitScriptFailed;
+            case Outcome::REFUSED: return kExitBadArguments;
         }
     }
     return kExitOk;
@@ -56,7 +58,10 @@ ScriptRunner::Outcome ScriptRunner::execute(const ScriptCommand& command) {
             frames_.resize(command.width, command.height);
             break;
         case Kind::CLOCK:
-            host_.jumpClock(command.seconds);
+            if (!host_.jumpClock(command.seconds)) {
+                err_ << "clock: line " << command.line << ": the jump takes the clock outside the 64-bit range of seconds\n";
+                return Outcome::REFUSED;
+            }
             break;
         case Kind::SCREENSHOT:
             // A missing picture is reported but does not fail the script.
@@ -107,7 +112,7 @@ ScriptRunner::Outcome ScriptRunner::click(const ScriptCommand& command) {
                           : !widget->acceptsTouchAt(centre) ? "hidden, disabled or clipped: "
                                                         : nullptr;
     if (problem) {
-        err_ << "click: line " << command.line << ": " << problem << command.text << "\n";
+        err_ << "click: line " << command.line << ": " << problem << echo(command.text) << "\n";
         return Outcome::FAILED;
     }
     return tapAt(centre) ? Outcome::NEXT : Outcome::STOP;

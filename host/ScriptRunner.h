@@ -16,11 +16,12 @@ public:
     ScriptRunner(Host& host, FrameDriver& frames, std::ostream& err) : host_(host), frames_(frames), err_(err) {}
 
     // The exit code: 0 when every command ran or the program was asked to stop on the way, 3 when a command
-    // failed (the script stops there, after its error line on `err`).
+    // failed, 2 when a clock jump would leave the clock's range (the script stops there, after its error line
+    // on `err`).
     int run(const std::vector<ScriptCommand>& commands);
 
 private:
-    enum class Outcome { NEXT, STOP, FAILED };
+    enum class Outcome { NEXT, STOP, FAILED, REFUSED };
 
     Outcome execute(const ScriptCommand& command);
     // False once the program should stop.

@@ -84,11 +84,14 @@ void HelloWorldScene::buildCornerButtons() {
 
 void HelloWorldScene::buildMainLayout() {
     mainLayout = engine::ui::LayoutLoader::createNode(kMainLayoutFile);
-    if (!mainLayout) mainLayout = engine::Node::create();  // logged by the loader; the lookups stand in
+    const bool loaded = mainLayout != nullptr;
+    if (!loaded) mainLayout = engine::Node::create();  // logged by the loader; the lookups stand in
     mainLayout->setContentSize(visibleSize);
     mainLayout->setPosition(engine::Vec2(0, 0));
     mainLayout->setAnchorPoint(engine::Vec2(0, 0));
-    if (engine::ui::TimelineAction* timeline = engine::ui::LayoutLoader::createTimeline(kMainLayoutFile)) {
+    // A file that did not load is not read again for its timeline: it is named in the log once.
+    engine::ui::TimelineAction* timeline = loaded ? engine::ui::LayoutLoader::createTimeline(kMainLayoutFile) : nullptr;
+    if (timeline) {
         mainLayout->runAction(timeline);
         timeline->gotoFrameAndPlay(0, true);
     }

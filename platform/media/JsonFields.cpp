@@ -1,9 +1,10 @@
 #include "platform/media/JsonFields.h"
 
 #include <algorithm>
-
 #include <cmath>
 #include <limits>
+
+#include <rapidjson/error/en.h>
 
 namespace engine::json {
 
@@ -97,6 +98,14 @@ int nestingDepth(std::string_view json) {
         }
     }
     return deepest;
+}
+
+std::string parse(std::string_view text, int maxDepth, rapidjson::Document& out) {
+    if (nestingDepth(text) > maxDepth) return "nested more than " + std::to_string(maxDepth) + " levels deep";
+    out.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
+    if (!out.HasParseError()) return "";
+    return std::string("not JSON (") + rapidjson::GetParseError_En(out.GetParseError()) + " at byte " +
+           std::to_string(out.GetErrorOffset()) + ")";
 }
 
 }  // namespace engine::json

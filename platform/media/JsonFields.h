@@ -38,8 +38,12 @@ std::string getString(const rapidjson::Value& object, const char* key, const std
                       const std::string& fallback = "");
 Color4B getColor(const rapidjson::Value& object, const char* key, const std::string& where, Color4B fallback);
 
-// The deepest nesting of arrays and objects in a JSON text, strings skipped. The parser and the document
-// recurse once per level, so outside text is checked against a limit before it is parsed.
+// The deepest nesting of arrays and objects in a JSON text, strings skipped.
 int nestingDepth(std::string_view json);
+
+// Parses a file's text into `out`: refused when nested deeper than `maxDepth` (the readers walk documents
+// recursively), then read by the iterative parser, which needs no stack per level. Empty when it parsed,
+// else what is wrong ("not JSON (Missing a comma... at byte 12)").
+std::string parse(std::string_view text, int maxDepth, rapidjson::Document& out);
 
 }  // namespace engine::json

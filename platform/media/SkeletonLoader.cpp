@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include <rapidjson/error/en.h>
-
 #include "platform/base/Log.h"
 #include "platform/media/JsonFields.h"
 #include "platform/media/TextureCache.h"
@@ -35,11 +33,11 @@ std::string nonEmptyName(const Value& object, const std::string& where) {
     return name;
 }
 
+// Skeletons and atlases are a few levels deep; a deeper file is damaged.
+constexpr int kMaxNesting = 32;
+
 void parseDocument(const std::string& text, rapidjson::Document& doc) {
-    doc.Parse(text.data(), text.size());
-    if (doc.HasParseError())
-        fail("", std::string("not JSON (") + rapidjson::GetParseError_En(doc.GetParseError()) + " at offset " +
-                     std::to_string(doc.GetErrorOffset()) + ")");
+    if (std::string problem = json::parse(text, kMaxNesting, doc); !problem.empty()) fail("", problem);
     asObject(doc, "the file");
 }
 

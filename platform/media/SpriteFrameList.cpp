@@ -1,7 +1,6 @@
 #include "platform/media/SpriteFrameList.h"
 
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 #include <algorithm>
 #include <optional>
@@ -12,7 +11,7 @@
 namespace engine {
 namespace {
 
-// The parser recurses once per level; a frame list needs three.
+// A frame list needs three levels; anything far deeper is damage.
 constexpr int kMaxDepth = 32;
 
 }  // namespace
@@ -20,14 +19,8 @@ constexpr int kMaxDepth = 32;
 bool SpriteFrameList::parse(std::string_view json, const std::string& listName, SpriteFrameList& out) {
     const std::string shownList = printable(listName);
     rapidjson::Document document;
-    if (json::nestingDepth(json) > kMaxDepth) {
-        log("frames: %s is nested too deeply", shownList.c_str());
-        return false;
-    }
-    document.Parse(json.data(), json.size());
-    if (document.HasParseError()) {
-        log("frames: %s is not JSON (%s at byte %zu)", shownList.c_str(), rapidjson::GetParseError_En(document.GetParseError()),
-            document.GetErrorOffset());
+    if (std::string problem = json::parse(json, kMaxDepth, document); !problem.empty()) {
+        log("frames: %s is %s", shownList.c_str(), problem.c_str());
         return false;
     }
     if (!document.IsObject() || !document.HasMember("frames") || !document["frames"].IsObject()) {

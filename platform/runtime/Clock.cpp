@@ -1,6 +1,8 @@
 #include "platform/runtime/Clock.h"
 
 #include <chrono>
+#include <cmath>
+#include <limits>
 #include <optional>
 
 namespace engine {
@@ -16,9 +18,13 @@ double Clock::now() {
 }
 
 std::int64_t Clock::seconds() {
-    double t = now();
-    auto s = static_cast<std::int64_t>(t);
-    return (t < 0 && static_cast<double>(s) != t) ? s - 1 : s;
+    // 2^63: a time at or past it (or before its negative) reads as the nearest end instead of wrapping.
+    constexpr double kLimit = 9223372036854775808.0;
+    const double t = std::floor(now());
+    if (std::isnan(t)) return 0;
+    if (t >= kLimit) return std::numeric_limits<std::int64_t>::max();
+    if (t < -kLimit) return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(t);
 }
 
 void Clock::set(double epochSeconds) { fixedNow = epochSeconds; }

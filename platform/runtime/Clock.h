@@ -10,7 +10,7 @@ class Clock {
 public:
     // Seconds since the epoch, with a fraction.
     static double now();
-    // Whole seconds since the epoch.
+    // Whole seconds since the epoch, rounded down; saturated at the 64-bit range (a NaN time reads as 0).
     static std::int64_t seconds();
 
     static void set(double epochSeconds);

@@ -64,6 +64,11 @@ std::unique_ptr<KeyValueStore> KeyValueStore::open(const std::string& path) {
             opened.reason += "; it cannot be renamed";
         }
     }
+    if (opened.status == StoreDatabase::Status::Unwritable) {
+        log("store: %s cannot be written (%s); this run's values stay in memory only", path.c_str(),
+            opened.reason.c_str());
+        return std::unique_ptr<KeyValueStore>(new KeyValueStore(path, nullptr, {}));
+    }
     if (opened.status != StoreDatabase::Status::Ok) {
         log("store: cannot use %s (%s); this run's values stay in memory only", path.c_str(), opened.reason.c_str());
         return std::unique_ptr<KeyValueStore>(new KeyValueStore(path, nullptr, {}));

@@ -20,7 +20,8 @@ class KeyValueStore {
 public:
     // Never null and never throws. A file that is not a usable store is renamed
     // "<path>.broken-<epoch seconds>" and a fresh store starts in its place; when no file can be used
-    // the store keeps this run's values in memory only (isPersistent() is false). Each case logs one line.
+    // the store keeps this run's values in memory only (isPersistent() is false). A file or folder that
+    // cannot be written is left as it is, in memory only too. Each case logs one line.
     static std::unique_ptr<KeyValueStore> open(const std::string& path);
 
     // The process-wide store, opened on first use at "<writable path>marrowquill.sqlite".

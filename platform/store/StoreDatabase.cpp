@@ -1,6 +1,7 @@
 #include "platform/store/StoreDatabase.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string_view>
@@ -34,6 +35,14 @@ bool isTransient(int code) {
         default:
             return false;
     }
+}
+
+// Write permission on the file (when it exists) and on its folder, where the log and the index live.
+bool canWrite(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec) && access(path.c_str(), W_OK) != 0) return false;
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    return access(folder.empty() ? "." : folder.c_str(), W_OK) == 0;
 }
 
 // Runs `sql` and hands its first row to `read`; a query without rows reads nothing.
@@ -88,7 +97,8 @@ StoreDatabase::Opened StoreDatabase::open(const std::string& path, StoredValues&
     auto failed = [&](int code, std::string reason) {
         values.clear();
         Opened result;
-        result.status = isTransient(code) ? Status::Transient : Status::Unusable;
+        const bool readOnly = (code & 0xff) == SQLITE_READONLY || (code & 0xff) == SQLITE_PERM || !canWrite(path);
+        result.status = isTransient(code) ? Status::Transient : readOnly ? Status::Unwritable : Status::Unusable;
         result.reason = reason.empty() ? std::string(raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code)) : reason;
         return result;
     };
@@ -133,6 +143,12 @@ StoreDatabase::Opened StoreDatabase::open(const std::string& path, StoredValues&
             values.insert_or_assign(columnText(select, 0), std::move(value));
         }
         if (rc != SQLITE_DONE) return failed(rc, {});
+    }
+
+    // SQLite opens a write-protected file for reading only, and may read in a write-protected folder: every
+    // commit would fail there.
+    if (sqlite3_db_readonly(raw, "main") == 1 || !canWrite(path)) {
+        return failed(SQLITE_READONLY, "the file or its folder is read-only");
     }
 
     // WAL: a commit is one append to the log, and a kill mid-write leaves the file as of the last commit.

@@ -18,6 +18,7 @@ public:
         Ok,
         Unusable,   // not a store, corrupt, wrong schema or not openable: safe to keep aside
         Transient,  // busy, locked, out of disk or memory, I/O error: the file may be fine
+        Unwritable,  // a read-only file or folder: the file may well be a good store, never to be kept aside
     };
     struct Opened {
         std::unique_ptr<StoreDatabase> database;  // set when status is Ok

@@ -1,7 +1,5 @@
 #include "platform/ui/LayoutFile.h"
 
-#include <rapidjson/error/en.h>
-
 #include "platform/base/Log.h"
 #include "platform/media/JsonFields.h"
 #include "platform/store/FileUtils.h"
@@ -9,8 +7,7 @@
 namespace engine::ui {
 namespace {
 
-// Arrays and objects nested deeper than this are refused before parsing: the parser and the document
-// recurse per level.
+// Arrays and objects nested deeper than this are refused: the reader builds nodes recursively.
 constexpr int kMaxNesting = 200;
 
 }  // namespace
@@ -27,16 +24,9 @@ std::unique_ptr<rapidjson::Document> readLayoutFile(const std::string& fileName)
         log("layout \"%s\": not found", name);
         return nullptr;
     }
-    std::string text = files.getStringFromFile(fileName);
-    if (json::nestingDepth(text) > kMaxNesting) {
-        log("layout \"%s\": nested more than %d levels deep; not loaded", name, kMaxNesting);
-        return nullptr;
-    }
     auto document = std::make_unique<rapidjson::Document>();
-    document->Parse(text.data(), text.size());
-    if (document->HasParseError()) {
-        log("layout \"%s\": not readable JSON (%s at byte %zu)", name, rapidjson::GetParseError_En(document->GetParseError()),
-            document->GetErrorOffset());
+    if (std::string problem = json::parse(files.getStringFromFile(fileName), kMaxNesting, *document); !problem.empty()) {
+        log("layout \"%s\": %s; not loaded", name, problem.c_str());
         return nullptr;
     }
     if (!document->IsObject() || !document->HasMember("root") || !(*document)["root"].IsObject()) {

@@ -44,9 +44,12 @@ TEST_F(RelicTest, LoaderFollowsTheTableFormat) {
 TEST_F(RelicTest, MissingTableGivesNoRelics) {
     loadRows({relicLine("A", "0", "1.0")});
     std::filesystem::remove(dir.file("res/relic.csv"));
+    log.lines.clear();
     world->loadRelicCSV();
     EXPECT_EQ(world->getRelicCount(), 0);
     EXPECT_EQ(world->getRelicField(0, 0), "");
+    // A missing, empty or damaged table says so, naming the file.
+    EXPECT_TRUE(logged("relic.csv: no relic rows; the relic draws have nothing to pick"));
 }
 
 TEST_F(RelicTest, QuotedCommasStayInOneFieldWithTheirQuotes) {

@@ -84,6 +84,27 @@ TEST_F(LanguageSheetTest, ShortRowsWideRowsAndTheEmptyRowAfterAFinalCrlf) {
     EXPECT_EQ(GameManager::getText(""), "");
 }
 
+TEST_F(LanguageSheetTest, AHeaderWithoutALanguageAndANarrowRowAreLoggedOnceNamingTheSheet) {
+    const auto count = [&](const std::string& part) {
+        return std::count_if(logs.lines.begin(), logs.lines.end(),
+                             [&](const std::string& l) { return l.find(part) != l.npos; });
+    };
+    loadSheet("key,korean,english\r\nok,확인,OK\r\nnarrow,좁은\r\nnarrower\r\n");
+    EXPECT_TRUE(logged("fonts/pvlanguagesheet.csv: the header lacks the column \"japanese\"; those texts fall back "
+                       "to English or the key"));
+    EXPECT_EQ(count("line 2 has 2 of the header's 3 fields"), 1);
+    EXPECT_EQ(count("of the header's"), 1) << "once per file";
+    EXPECT_EQ(GameManager::getText("ok", JAPANESE), "OK");
+
+    logs.lines.clear();
+    loadSheet("key,korean,japanese,english\r\nok,확인,OK,OK\r\n");  // the empty piece after the final CRLF
+    EXPECT_EQ(count("pvlanguagesheet.csv:"), 0);
+    logs.lines.clear();
+    loadSheet("\x89PNG garbage\r\nok");
+    EXPECT_TRUE(logged("fonts/pvlanguagesheet.csv: the header lacks the column \"korean\", \"japanese\", "
+                       "\"english\"; those texts fall back to English or the key"));
+}
+
 TEST_F(LanguageSheetTest, ALaterRowReplacesAnEarlierOneWhole) {
     loadSheet("key,korean,japanese,english\r\n"
               "dup,하나,いち,one\r\n"

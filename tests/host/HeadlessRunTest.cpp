@@ -131,6 +131,21 @@ TEST_F(HeadlessRun, ScriptedLifeCycleResizeAndClockJumps) {
     EXPECT_EQ(app.clockAtBackground, kEpoch + 1 + 3600 + 10 - 0.5 + 2);
 }
 
+TEST_F(HeadlessRun, AClockJumpOutsideTheSixtyFourBitSecondsExitsWithTwoNamingTheLine) {
+    for (const char* jump : {"+1e300", "-1e300", "+9.3e18"}) {
+        SCOPED_TRACE(jump);
+        RecordingApp app;
+        const auto result = runHeadless(app, {"--script", writeScript(std::string("wait 1\nclock +60\nclock ") + jump +
+                                                                      "\nwait 1\n")});
+        EXPECT_EQ(result.code, 2);
+        EXPECT_NE(result.err.find("clock: line 3: the jump takes the clock outside the 64-bit range"), std::string::npos)
+            << result.err;
+        // The refused jump moved nothing: the quit path sees the clock of the line before.
+        EXPECT_EQ(app.clockAtBackground, kEpoch + 1 + 60);
+        TearDown();
+    }
+}
+
 TEST_F(HeadlessRun, TheBackKeyLetsTheGameEndTheRunThroughTheQuitPath) {
     RecordingApp app;
     const auto result =

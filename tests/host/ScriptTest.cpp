@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "host/Echo.h"
 #include "host/Script.h"
 #include "tests/host/HostTestSupport.h"
 
@@ -113,4 +114,20 @@ TEST_F(HostScriptFile, AScriptIsReadFromItsFileAndABadOneExitsWithTwoBeforeLaunc
     EXPECT_EQ(result.code, 2);
     EXPECT_NE(result.err.find(script + ":3: expected \"tap X Y\""), std::string::npos) << result.err;
     EXPECT_TRUE(app.events.empty());
+}
+
+TEST(HostScript, AHugeWordIsEchoedCutToAReadableLength) {
+    const std::string word(10'000'000, 'x');
+    const std::string argument(100'000, '7');
+    for (const std::string& line : {word, "wait " + argument, "clock +" + argument + "x", "tap 1 2 " + word}) {
+        const auto parsed = parseScript(line, "big.txt");
+        ASSERT_FALSE(parsed.ok());
+        EXPECT_LT(parsed.error.size(), 300u) << parsed.error.substr(0, 300);
+        EXPECT_EQ(parsed.error.rfind("big.txt:1: ", 0), 0u) << parsed.error.substr(0, 300);
+    }
+    EXPECT_NE(parseScript(word, "big.txt").error.find("xxx... (10000000 bytes)"), std::string::npos);
+    // A cut never splits a character, and control characters cannot forge lines.
+    EXPECT_EQ(host::echo(std::string(79, 'a') + "\xc3\xa9" + std::string(10, 'b')),
+              std::string(79, 'a') + "... (91 bytes)");
+    EXPECT_EQ(host::echo("two\nlines"), "two?lines");
 }

@@ -50,14 +50,9 @@ protected:
     // The shipped assets with the intro's two music files, which the recording audio then plays.
     void SetUp() override {
         GameTest::SetUp();
-        const std::filesystem::path shipped = std::string(MQ_BINARY_DIR) + "/assets";
-        for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
-            const std::filesystem::path link = assets.fsPath() / entry.path().filename();
-            if (entry.path().filename() != "sound" && !std::filesystem::exists(link)) {
-                std::filesystem::create_directory_symlink(entry.path(), link);
-            }
+        for (int music : {MUSIC_TITLE, MUSIC_MAIN}) {
+            testsupport::overlayFile(assets.fsPath(), kSoundEffects[static_cast<size_t>(music)].file, "music");
         }
-        for (int music : {MUSIC_TITLE, MUSIC_MAIN}) assets.write(kSoundEffects[static_cast<size_t>(music)].file, "music");
         engine::FileUtils::getInstance().setResourceRoot(assets.path());
     }
 

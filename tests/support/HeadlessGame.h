@@ -20,10 +20,12 @@
 #include "platform/store/FileUtils.h"
 #include "platform/store/KeyValueStore.h"
 #include "scene/HelloWorldScene.h"
+#include "tests/support/AssetOverlay.h"
 
 namespace testsupport {
 
-// The game booted headless on the staged assets (build/assets) with its data in `dataDir`: a fresh store
+// The game booted headless on the staged assets (build/assets, or another resource root) with its data in
+// `dataDir`: a fresh store
 // there, the clock set, rand seeded, a recording audio backend, an empty Java bridge and a plug-in SDK of its
 // own, a 1334 x 750 landscape view. Tests and benchmarks prepare the store, build the main scene, step frames.
 class HeadlessGame {
@@ -32,14 +34,14 @@ public:
     static constexpr std::int64_t kStartTime = 1'800'000'000;  // a Friday, 8:00 in the morning UTC
     static constexpr float kWidth = 1334, kHeight = 750;
 
-    explicit HeadlessGame(const std::string& dataDir) {
+    explicit HeadlessGame(const std::string& dataDir, const std::string& resourceRoot = stagedAssets()) {
         engine::Director::destroyInstance();
         engine::Clock::set(static_cast<double>(kStartTime));
         engine::Clock::setUtcOffset(0);
         std::srand(1);
         engine::FileUtils::resetInstance();
         engine::FileUtils& files = engine::FileUtils::getInstance();
-        files.setResourceRoot(std::string(MQ_BINARY_DIR) + "/assets");
+        files.setResourceRoot(resourceRoot);
         files.setWritablePath(dataDir + "/writable/");
         addGameSearchPaths();
         engine::KeyValueStore::setInstance(engine::KeyValueStore::open(dataDir + "/store.sqlite"));

@@ -101,6 +101,8 @@ TEST_F(SkeletonTest, UnusableSkeletonFilesGiveAnEmptyNodeAndOneLogLine) {
         {"missing file", "absent.json.txt", "", "cannot read skeleton \"absent.json.txt\""},
         {"empty file", "bad.json.txt", "", "cannot read skeleton"},
         {"not JSON", "bad.json.txt", "{\"bones\": [", "not JSON"},
+        {"nested thousands of levels deep", "bad.json.txt",
+         "{\"bones\": " + std::string(100000, '[') + std::string(100000, ']') + "}", "nested more than 32 levels deep"},
         {"root not an object", "bad.json.txt", "[1, 2]", "the file: expected an object"},
         {"no bones", "bad.json.txt", "{}", "bones: missing"},
         {"number of the wrong type", "bad.json.txt", R"({"bones": [{"name": "root", "x": "12"}]})",
@@ -169,6 +171,7 @@ TEST_F(SkeletonTest, AtlasProblemsLeaveImagesAsFlatShapes) {
     addAsset("unsafe.atlas", R"({"image": "../walker.png", "regions": {}})");
     addAsset("other.atlas", R"({"image": "walker.png", "regions": {"eye_open": {"rect": [0, 0, 4, 4]}}})");
     addAsset("wrong.atlas", R"({"image": "walker.png", "regions": {"eye_open": {"rect": [0, 0, 4]}}})");
+    addAsset("deep.atlas", "{\"image\": \"walker.png\", \"regions\": " + std::string(100000, '{') + "}");
     struct Case {
         const char* atlas;
         const char* logged;  // "" = no line
@@ -181,6 +184,7 @@ TEST_F(SkeletonTest, AtlasProblemsLeaveImagesAsFlatShapes) {
         {"absent.atlas", "cannot read atlas \"absent.atlas\"", 0, false},
         {"unsafe.atlas", "atlas \"unsafe.atlas\" is not valid: image: not a resource name", 0, false},
         {"wrong.atlas", "regions.eye_open.rect: expected [x, y, width, height]", 0, false},
+        {"deep.atlas", "atlas \"deep.atlas\" is not valid: nested more than 32 levels deep", 0, false},
         {"other.atlas", "uses region \"eye_closed\", which atlas \"other.atlas\" lacks", 4, true},
     };
     for (const Case& c : cases) {

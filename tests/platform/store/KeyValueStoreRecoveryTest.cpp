@@ -10,6 +10,7 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/Unprivileged.h"
 
 using namespace engine;
 using testsupport::LogCapture;
@@ -139,4 +140,45 @@ TEST_F(KeyValueStoreRecovery, WithNoUsableFileTheStoreKeepsValuesInMemory) {
     }
     EXPECT_TRUE(std::filesystem::is_directory(path));
     EXPECT_FALSE(std::filesystem::exists(dir.file("missing")));
+}
+
+// A good store that cannot be written (the file or its folder read-only) is left exactly as it is: no copy
+// aside, no fresh file, and the store says it cannot keep anything.
+TEST_F(KeyValueStoreRecovery, AStoreThatReadsButCannotBeWrittenIsNeverMovedAside) {
+    namespace fs = std::filesystem;
+    {
+        auto store = KeyValueStore::open(path);
+        store->setStringForKey("TheLife", "12.345");
+        ASSERT_TRUE(store->flush());
+    }
+    const std::string before = readBytes(path);
+    const struct {
+        const char* what;
+        fs::perms file, folder;
+    } cases[] = {
+        {"read-only file", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, fs::perms::all},
+        {"read-only folder", fs::perms::all, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                                 fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::permissions(path, c.file);
+        fs::permissions(dir.path(), c.folder);
+        // 0: in memory only with one line that says so; other codes name what went wrong.
+        const int code = testsupport::exitCodeAsUnprivilegedChild([&] {
+            LogCapture log;
+            auto store = KeyValueStore::open(path);
+            if (store->isPersistent()) return 1;
+            if (log.lines.size() != 1 || log.lines[0].find("cannot be written") == std::string::npos) return 2;
+            store->setStringForKey("TheLife", "0");
+            return store->commit() ? 3 : 0;
+        });
+        fs::permissions(dir.path(), fs::perms::owner_all);
+        fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(code, 0);
+        EXPECT_TRUE(readBytes(path) == before);
+        for (const auto& entry : fs::directory_iterator(dir.path()))
+            EXPECT_EQ(entry.path().filename().string().find(".broken"), std::string::npos) << entry.path();
+    }
+    EXPECT_EQ(KeyValueStore::open(path)->getStringForKey("TheLife"), "12.345");
 }
