@@ -8,8 +8,10 @@ namespace animalkeys {
 inline const std::string kNextId = "KEY_NEXT_ID";
 inline const std::string kInventorySlotCount = "KEY_INVENTORY_SLOT_COUNT";
 
-inline std::string areaForId(int id) { return "KEY_AREA_FOR_ID_" + std::to_string(id); }
-inline std::string indexForId(int id) { return "KEY_INDEX_FOR_ID_" + std::to_string(id); }
+inline const std::string kAreaForIdPrefix = "KEY_AREA_FOR_ID_";
+inline const std::string kIndexForIdPrefix = "KEY_INDEX_FOR_ID_";
+inline std::string areaForId(int id) { return kAreaForIdPrefix + std::to_string(id); }
+inline std::string indexForId(int id) { return kIndexForIdPrefix + std::to_string(id); }
 inline std::string accumulatedCount(int catalogueIndex) {
     return "KEY_ACCUMULATED_ANIMAL_COUNT_FORMAT_" + std::to_string(catalogueIndex);
 }

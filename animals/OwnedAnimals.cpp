@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "animals/AnimalKeys.h"
+#include "animals/StoredAnimalIds.h"
 #include "foundation/BigNum.h"
 #include "foundation/TextToInt.h"
 #include "platform/base/Log.h"
@@ -39,13 +40,11 @@ LevelProgress levelProgress(int count) {
     return {level, left};
 }
 
-// Every issued id in order with its area, up to the cap the start-up restores, so that a corrupt id count
-// cannot stall every count and every life-per-tap refresh.
+// Every stored id in order with its area, so that a corrupt id count cannot stall every count and every
+// life-per-tap refresh.
 template <class Visit>
 void forEachId(Visit visit) {
-    const int next =
-        std::min(store().getIntegerForKey(animalkeys::kNextId, 0), HelloWorldScene::MAX_RESTORED_ANIMAL_IDS);
-    for (int id = 0; id < next; ++id) visit(id, store().getIntegerForKey(animalkeys::areaForId(id), AREA_FIELD));
+    for (int id : storedAnimalIds()) visit(id, store().getIntegerForKey(animalkeys::areaForId(id), AREA_FIELD));
 }
 
 }  // namespace

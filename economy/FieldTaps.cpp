@@ -48,7 +48,12 @@ BigNum HelloWorldScene::getTapReward() const { return getTapReward(getMainTreeLe
 
 BigNum HelloWorldScene::getTapReward(int treeLevel) const { return economy::tapReward(treeLevel, tapMultipliers()); }
 
-void HelloWorldScene::updateTapReward() { tapReward->setNum(getTapReward()); }
+// What shows the life per tap follows it at once, a buff's start and end included: the tree row and the
+// status strip (which the row's refresh ends with).
+void HelloWorldScene::updateTapReward() {
+    tapReward->setNum(getTapReward());
+    updateMainTreeItem();
+}
 
 void HelloWorldScene::payPendingTap() {
     if (!tapPending) return;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "economy/PlantRules.h"
+#include "economy/StoredLevel.h"
 #include "foundation/BigNum.h"
 #include "foundation/GameManager.h"
 #include "foundation/NativeInterface.h"
@@ -31,8 +32,6 @@ constexpr PlantAchievement kPlantAchievements[] = {{110, 6}, {111, 8}, {112, 13}
 
 engine::KeyValueStore& store() { return engine::KeyValueStore::getInstance(); }
 
-// A corrupt negative level would make prices and effects shrink below the first ones.
-int storedCount(const std::string& key) { return std::max(0, store().getIntegerForKey(key, 0)); }
 
 int raisedBy(int value, int count) {
     return static_cast<int>(std::clamp<long long>(static_cast<long long>(value) + count, 0, INT_MAX));
@@ -44,9 +43,11 @@ bool HelloWorldScene::isSanhoUnlocked(int plant) const {
     return store().getBoolForKey(scenekeys::plantUnlocked(plant), false);
 }
 
-int HelloWorldScene::getSanhoLevel(int plant) const { return storedCount(scenekeys::plantLevel(plant)); }
+int HelloWorldScene::getSanhoLevel(int plant) const { return economy::storedLevel(scenekeys::plantLevel(plant)); }
 
-int HelloWorldScene::getSanhoBonusLevel(int plant) const { return storedCount(scenekeys::plantBonusLevel(plant)); }
+int HelloWorldScene::getSanhoBonusLevel(int plant) const {
+    return economy::storedLevel(scenekeys::plantBonusLevel(plant), economy::kHighestBonusLevel);
+}
 
 void HelloWorldScene::addSanhoBonusLevel(int plant) {
     store().setIntegerForKey(scenekeys::plantBonusLevel(plant), raisedBy(getSanhoBonusLevel(plant), 1));

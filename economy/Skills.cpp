@@ -2,6 +2,7 @@
 #include <string>
 
 #include "economy/SkillRules.h"
+#include "economy/StoredLevel.h"
 #include "foundation/BigNum.h"
 #include "foundation/GameManager.h"
 #include "foundation/SafeFormat.h"
@@ -18,12 +19,11 @@
 namespace {
 
 using economy::SkillPhase;
+using economy::storedLevel;
 
 std::int64_t now() { return TimeManager::getInstance()->getCurrentTime(); }
 
 engine::KeyValueStore& store() { return engine::KeyValueStore::getInstance(); }
-
-int storedLevel(const char* key) { return store().getIntegerForKey(key, 0); }
 
 // "%s: %s": the skill's name and its description filled with the skill's figures. Both come from the
 // language sheet, so they go through the safe formatter.

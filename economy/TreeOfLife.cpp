@@ -6,6 +6,7 @@
 #include "economy/BuyButtonGain.h"
 #include "economy/BulkUpgradeRules.h"
 #include "economy/LevelBonus.h"
+#include "economy/StoredLevel.h"
 #include "economy/TreeRules.h"
 #include "foundation/BigNum.h"
 #include "foundation/GameManager.h"
@@ -34,16 +35,15 @@ constexpr TreeAchievement kTreeAchievements[] = {{130, 499}, {131, 776}, {132, 9
 
 engine::KeyValueStore& store() { return engine::KeyValueStore::getInstance(); }
 
-// A corrupt negative level would make the life per tap negative and taps cost life.
-int storedLevel(const char* key) { return std::max(0, store().getIntegerForKey(key, 0)); }
-
 std::string bonusText() { return safeFormat("%s +200%%", {GameManager::getText("life per tap")}); }
 
 }  // namespace
 
-int HelloWorldScene::getMainTreeLevel() const { return storedLevel(scenekeys::kTreeLevel); }
+int HelloWorldScene::getMainTreeLevel() const { return economy::storedLevel(scenekeys::kTreeLevel); }
 
-int HelloWorldScene::getMainTreeBonusLevel() const { return storedLevel(scenekeys::kTreeBonusLevel); }
+int HelloWorldScene::getMainTreeBonusLevel() const {
+    return economy::storedLevel(scenekeys::kTreeBonusLevel, economy::kHighestBonusLevel);
+}
 
 void HelloWorldScene::addMainTreeBonusLevel() {
     store().setIntegerForKey(scenekeys::kTreeBonusLevel, std::min(getMainTreeBonusLevel(), INT_MAX - 1) + 1);
@@ -75,13 +75,14 @@ void HelloWorldScene::upgradeTapReward(int levels) {
         }
     }
     GameManager::getInstance()->playSoundEffect(SOUND_BTN_UPGRADE);
+    // The offer is judged by the price of the level bought from; the refresh of the life per tap reprices the row.
+    const BigNum boughtFromPrice = *treeUpgradePrice;
     const long long raised = static_cast<long long>(getMainTreeLevel()) + levels;
     const int newLevel = static_cast<int>(std::clamp<long long>(raised, 0, INT_MAX));
     store().setIntegerForKey(scenekeys::kTreeLevel, newLevel);
     updateTapReward();
-    // treeUpgradePrice still holds the price of the level bought from.
     const bool showing = upgrade10Button && upgrade10Button->getOpacity() != 0;
-    if (economy::isTreeBulkOfferDue(*theLife, *treeUpgradePrice, newLevel, showing)) {
+    if (economy::isTreeBulkOfferDue(*theLife, boughtFromPrice, newLevel, showing)) {
         showBigUpgradeButtons(TREE_ROW_TAG);
     }
     handleTheLifeChanged();

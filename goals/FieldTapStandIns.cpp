@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "platform/store/KeyValueStore.h"
+#include "economy/StoredLevel.h"
 #include "scene/HelloWorldScene.h"
 #include "scene/SceneKeys.h"
 
@@ -15,7 +15,7 @@ void HelloWorldScene::addQuestProgress(int quest, int amount) {
 
 // Nothing in the game raises it.
 int HelloWorldScene::getQuestTapBuffLevel() const {
-    return engine::KeyValueStore::getInstance().getIntegerForKey(scenekeys::kQuestTapBuffLevel, 0);
+    return economy::storedLevel(scenekeys::kQuestTapBuffLevel, economy::kHighestBonusLevel);
 }
 
 void HelloWorldScene::onAnimalOnFieldClick(Character*) {}

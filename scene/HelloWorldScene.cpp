@@ -1,5 +1,9 @@
 #include "scene/HelloWorldScene.h"
 
+#include <algorithm>
+#include <cstdint>
+
+#include "economy/StoredLevel.h"
 #include "foundation/BigNum.h"
 #include "foundation/GameManager.h"
 #include "goals/DailyQuestIndex.h"
@@ -34,6 +38,22 @@ HelloWorldScene::~HelloWorldScene() {
 
 namespace {
 
+// The stored life as a number the rules can compare and pay with. A damaged or edited text can hold negative
+// groups, which would make a debt of the life (read as 0), or groups of 1000 and more, which the comparison
+// reads as a smaller number than they are (carried into normal form). Each is told once.
+void loadStoredLife(BigNum& life) {
+    life.setNumFromFullNumberByDotSplitString(
+        engine::KeyValueStore::getInstance().getStringForKey(scenekeys::kLife, "0"));
+    const auto& groups = life.groups;
+    if (std::any_of(groups.begin(), groups.end(), [](std::int32_t g) { return g < 0; })) {
+        engine::log("the stored life has a negative group: it reads as 0");
+        life.resetNum();
+    } else if (std::any_of(groups.begin(), groups.end(), [](std::int32_t g) { return g > 999; })) {
+        life.arrange();
+        engine::log("the stored life has a group above 999: it reads as %s", life.getExpression().c_str());
+    }
+}
+
 void startPlayService() {
     engine::PluginPlayService& playService = engine::PluginSdk::get().playService();
     playService.init();
@@ -54,8 +74,8 @@ bool HelloWorldScene::init() {
 
     absentReward = new BigNum();
     theLife = new BigNum();
-    theLife->setNumFromFullNumberByDotSplitString(
-        engine::KeyValueStore::getInstance().getStringForKey(scenekeys::kLife, "0"));
+    loadStoredLife(*theLife);
+    economy::logStoredLevelsOutOfRange();
     lifePerSecond = new BigNum();
     visibleSize = engine::Director::getInstance()->getVisibleSize();
     tapReward = new BigNum();

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "animals/AnimalKeys.h"
+#include "animals/StoredAnimalIds.h"
 #include "foundation/GameManager.h"
 #include "foundation/TimeManager.h"
 #include "platform/base/Log.h"
@@ -13,13 +14,11 @@
 #include "scene/WidgetLookup.h"
 
 void HelloWorldScene::restoreFieldAnimals() {
-    int issued = engine::KeyValueStore::getInstance().getIntegerForKey(animalkeys::kNextId, 0);
-    // A corrupt count must not hang the start-up.
+    const int issued = engine::KeyValueStore::getInstance().getIntegerForKey(animalkeys::kNextId, 0);
     if (issued > MAX_RESTORED_ANIMAL_IDS) {
         engine::log("animals: %d ids issued, only the first %d are restored", issued, MAX_RESTORED_ANIMAL_IDS);
-        issued = MAX_RESTORED_ANIMAL_IDS;
     }
-    for (int id = 0; id < issued; ++id) {
+    for (int id : storedAnimalIds()) {
         const int area = getArea(id);
         if (area != 0) continue;
         Character* animal = Character::create();

@@ -121,10 +121,16 @@ void KeyValueStore::deleteValueForKey(const std::string& key) {
 
 bool KeyValueStore::hasKey(const std::string& key) const { return values_.count(key) != 0; }
 
-std::vector<std::string> KeyValueStore::keys() const {
+void KeyValueStore::forEachKey(std::string_view prefix, const std::function<void(const std::string&)>& visit) const {
+    for (const auto& entry : values_) {
+        if (entry.first.starts_with(prefix)) visit(entry.first);
+    }
+}
+
+std::vector<std::string> KeyValueStore::keys(std::string_view prefix) const {
     std::vector<std::string> out;
-    out.reserve(values_.size());
-    for (const auto& entry : values_) out.push_back(entry.first);
+    if (prefix.empty()) out.reserve(values_.size());
+    forEachKey(prefix, [&out](const std::string& key) { out.push_back(key); });
     std::sort(out.begin(), out.end());
     return out;
 }

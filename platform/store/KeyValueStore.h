@@ -1,6 +1,8 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -52,8 +54,11 @@ public:
 
     void deleteValueForKey(const std::string& key);
     bool hasKey(const std::string& key) const;
-    // Every key held, sorted bytewise (for dumps and tools; the game reads keys it knows).
-    std::vector<std::string> keys() const;
+    // Every key held that starts with `prefix` (all of them for an empty one), sorted bytewise: for dumps and
+    // tools, and for the game's families of numbered keys, whose numbers it need not probe one by one.
+    std::vector<std::string> keys(std::string_view prefix = {}) const;
+    // The same keys handed to `visit` one by one, in no set order: no copies and no sorting, for large families.
+    void forEachKey(std::string_view prefix, const std::function<void(const std::string&)>& visit) const;
 
     // True when every change is in the file. Nothing pending: no I/O. On failure the changes stay
     // pending for the next commit.

@@ -149,7 +149,9 @@ void Widget::onTouchMoved(Touch* touch, Event*) {
 void Widget::onTouchEnded(Touch* touch, Event*) {
     touchEndPosition_ = touch->getLocation();
     propagateTouchEvent(TouchEventType::ENDED, touch);
-    bool clicked = highlighted_;
+    // Judged at the release: a refresh that disables the widget and enables it again while the finger is down
+    // (the skill check does, once a second) must not lose the press.
+    bool clicked = highlighted_ && isEnabled() && isAncestorsEnabled();
     setHighlighted(false);
     if (clicked)
         releaseUpEvent();
@@ -189,7 +191,6 @@ void Widget::releaseUpEvent() {
 
 void Widget::setEnabled(bool enabled) {
     enabled_ = enabled;
-    if (!enabled) highlighted_ = false;
     bright_ = enabled;
 }
 

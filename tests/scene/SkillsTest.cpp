@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@
 #include "platform/scene/ProgressTimer.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FindByPath.h"
 #include "platform/ui/Text.h"
 #include "scene/HelloWorldScene.h"
 #include "scene/SceneKeys.h"
@@ -185,6 +187,29 @@ TEST_F(SkillsTest, TheUsedButtonsRestAtTheNextCheck) {
     EXPECT_EQ(scene->count("sky"), 2);  // one per use; the check finds effects running
 }
 
+// The once-a-second check sets every button's state anew; a press held across the frame it runs on still clicks.
+TEST_F(SkillsTest, AClickAcrossTheFrameOfTheCheckIsNotLost) {
+    build();
+    for (int skill = 0; skill < HelloWorldScene::SKILL_COUNT; ++skill) {
+        SCOPED_TRACE(skill);
+        ASSERT_TRUE(button(skill)->isEnabled());
+        // Up to the frame before the check, as the loop adds its frames.
+        while (!(world->skillCheckInterval < world->skillCheckTimer + kFrame)) step();
+        const engine::Vec2 centre = worldCentre(button(skill));
+        director->getEventDispatcher()->dispatchTouchBegan(0, centre);
+        step();
+        ASSERT_EQ(world->skillCheckTimer, 0);  // the check ran on this frame
+        director->getEventDispatcher()->dispatchTouchEnded(0, centre);
+        step();
+        // The three skills store their use; the reset asks its question.
+        if (skill < 3) {
+            EXPECT_GT(storedUse(skill), 0);
+        } else {
+            EXPECT_NE(world->popupFirst, nullptr);
+        }
+    }
+}
+
 TEST_F(SkillsTest, TheBigTapPaysThreeThousandTapsThenFiveThousandAFrameLater) {
     build();
     setTapReward(7);
@@ -318,6 +343,55 @@ TEST_F(BuffTapRewardTest, TheCheckEndsTheBuffWhenTheClockSaysItIsOver) {
     world->CheckSkillTime();
     EXPECT_EQ(world->buffTimeLeft, 0);
     EXPECT_EQ(tapReward(), "10");
+}
+
+// The labels show what a tap pays: the buffed amount while the buff runs, the plain one once it ends.
+TEST_F(BuffTapRewardTest, TheTreeRowAndTheStatusStripShowTheBuffedLifePerTap) {
+    const auto perTapLabels = [&] {
+        const auto text = [](engine::Node* root, const char* path) {
+            return dynamic_cast<engine::ui::Text*>(engine::ui::findByPath(root, path))->getString();
+        };
+        return text(world->treeItem, "lblDescription_0") + " " + text(world->mainLayout, "pnlStatus/lblTap");
+    };
+    const std::string perTap = "/" + GameManager::getText("tap");
+    ASSERT_EQ(perTapLabels(), "10" + perTap + " 10");
+    world->onBuffSkillClick(nullptr);
+    EXPECT_EQ(perTapLabels(), "30" + perTap + " 30");
+    world->updateBuff(181);
+    EXPECT_EQ(perTapLabels(), "10" + perTap + " 10");
+
+    // Ended by the clock's check as well.
+    world->onBuffSkillClick(nullptr);
+    storeUse(2, now() - 180);
+    world->CheckSkillTime();
+    EXPECT_EQ(perTapLabels(), "10" + perTap + " 10");
+}
+
+// A damaged or edited store's negative skill level reads as 0, as the tree's and the plants' do: a negative
+// second big-tap payment or buff multiplier would turn the life into a debt.
+TEST_F(SkillsTest, NegativeStoredSkillLevelsReadAsZero) {
+    for (const char* key :
+         {scenekeys::kAutoTapLevel, scenekeys::kBigTapLevel, scenekeys::kBuffLevel, scenekeys::kTapBuffLevel}) {
+        for (int level : {-1000, INT_MIN}) {
+            SCOPED_TRACE(std::string(key) + " " + std::to_string(level));
+            reinstall();
+            returningPlayer();
+            store().setIntegerForKey(key, level);
+            build();
+            setTapReward(1);
+            EXPECT_EQ(world->getSkillPersistTime(0), 180);
+            EXPECT_EQ(world->getSkillPersistTime(1), 0);
+            EXPECT_EQ(world->getSkillPersistTime(2), 180);
+            world->onAutoTapSkillClick(nullptr);
+            EXPECT_EQ(world->autoTapTimeLeft, 180);
+            world->onBigTapSkillClick(nullptr);
+            world->payBigTap();
+            EXPECT_EQ(world->theLife->getFullNumberStringByDotSplit(), "0.8");  // 3000 + 5000 taps of 1
+            world->onBuffSkillClick(nullptr);
+            EXPECT_EQ(world->buffMultiplier, 3);
+            EXPECT_EQ(world->buffTimeLeft, 180);
+        }
+    }
 }
 
 class SkillResetVideoTest : public SkillsTest {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -243,6 +244,22 @@ TEST(KeyValueStore, KeysListsEveryHeldKeySortedBytewiseWithWritesAndDeletesSeenA
     }
     EXPECT_EQ(KeyValueStore::open(path)->keys(),
               (std::vector<std::string>{"", "B", "a", std::string("a\0z", 3), "b", "uncommitted", "\xea\xb0\x80"}));
+}
+
+TEST(KeyValueStore, KeysWithAPrefixListOnlyThatFamily) {
+    TempDir dir;
+    auto store = KeyValueStore::open(dir.file("s.sqlite"));
+    for (const char* key : {"ID_10", "ID_2", "ID_", "ID", "XID_3", "id_4", "ID_gone"}) store->setIntegerForKey(key, 1);
+    store->deleteValueForKey("ID_gone");
+    EXPECT_EQ(store->keys("ID_"), (std::vector<std::string>{"ID_", "ID_10", "ID_2"}));
+    std::vector<std::string> visited;
+    store->forEachKey("ID_", [&](const std::string& key) { visited.push_back(key); });
+    std::sort(visited.begin(), visited.end());
+    EXPECT_EQ(visited, store->keys("ID_"));
+    EXPECT_TRUE(store->keys("none").empty());
+    EXPECT_EQ(store->keys(std::string("a\0", 2)), std::vector<std::string>{});
+    store->setIntegerForKey(std::string("a\0z", 3), 1);
+    EXPECT_EQ(store->keys(std::string("a\0", 2)), std::vector<std::string>{std::string("a\0z", 3)});
 }
 
 namespace {

@@ -104,6 +104,35 @@ TEST_F(WidgetTouch, ADisabledAncestorWidgetDisablesItsChildren) {
     EXPECT_THAT(journal, ElementsAre("b began", "b ended", "b click"));
 }
 
+TEST_F(WidgetTouch, APressIsJudgedByTheEnabledStateAtItsRelease) {
+    Layout* panel = place(Layout::create(), scene, Vec2(0, 0), Size(100, 100), "panel");
+    Button* b = button(panel, Vec2(0, 0), Size(50, 50), "b");
+    const struct {
+        const char* what;
+        std::function<void()> whileDown;
+        bool clicks;
+    } cases[] = {
+        {"disabled and enabled again", [&] { b->setEnabled(false); b->setEnabled(true); }, true},
+        {"disabled", [&] { b->setEnabled(false); }, false},
+        {"its panel disabled", [&] { panel->setEnabled(false); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        journal.clear();
+        events().dispatchTouchBegan(1, Vec2(25, 25));
+        c.whileDown();
+        events().dispatchTouchEnded(1, Vec2(25, 25));
+        if (c.clicks) {
+            EXPECT_THAT(journal, ElementsAre("b began", "b ended", "b click"));
+        } else {
+            EXPECT_THAT(journal, ElementsAre("b began", "b canceled"));
+        }
+        EXPECT_FALSE(b->isHighlighted());
+        b->setEnabled(true);
+        panel->setEnabled(true);
+    }
+}
+
 TEST_F(WidgetTouch, AFullScreenButtonAboveSwallowsUnlessToldNotTo) {
     button(scene, Vec2(0, 0), Size(50, 50), "under");
     Button* block = button(scene, Vec2(0, 0), Size(1000, 1000), "block");
