@@ -27,7 +27,7 @@ bool HelloWorldScene::settleAbsentReward() {
     if (!settlement.measured) return false;
 
     absentReward->setNum(settlement.reward);
-    engine::log("absent reward now: %d, last: %d, sanho: %s, reward: %s", static_cast<int>(now), static_cast<int>(last),
+    engine::logDebug("absent reward now: %d, last: %d, sanho: %s, reward: %s", static_cast<int>(now), static_cast<int>(last),
                 lifePerSecond->getExpression().c_str(), absentReward->getExpression().c_str());
     if (!settlement.pays) return false;
 

@@ -146,7 +146,7 @@ void HelloWorldScene::onUpgradeSanhoClick(engine::Ref* sender) {
     if (plant < 0) return;
     const BigNum price = getUpgradeSanhoPrice(plant, 1);
     if (!economy::covers(*theLife, price)) {
-        engine::log("not enough money");
+        engine::logDebug("not enough money");
         GameManager::getInstance()->playSoundEffect(SOUND_POPUP_NEGA);
         return;
     }
@@ -177,5 +177,5 @@ void HelloWorldScene::onBonusSanhoClick(engine::Ref* sender) {
     updateTotalSanhoEffect();
     GameManager::showDisposableMessage(bonusText(plant).c_str(), this);
     updateCurrencyLabels();
-    engine::log("bonus: %d", plant);
+    engine::logDebug("bonus: %d", plant);
 }

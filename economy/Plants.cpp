@@ -90,7 +90,7 @@ void HelloWorldScene::updateTotalSanhoEffect() {
         [this](BigNum& amount) { applyAnimalEffect(&amount); }));
     const std::string shown = lifePerSecond->getExpression();
     if (mainLayout) findWidget<engine::ui::Text>(mainLayout, "pnlStatus/lblTime")->setString(shown);
-    engine::log("update sanho: %s", shown.c_str());
+    engine::logDebug("update sanho: %s", shown.c_str());
 }
 
 void HelloWorldScene::unlockSanho(int plant) {

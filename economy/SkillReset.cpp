@@ -62,6 +62,6 @@ void HelloWorldScene::rewardVideoLater(float dt) {
         World::rewardVideoLater(dt);
         return;
     }
-    engine::log("reward video");
+    engine::logDebug("reward video");
     resetSkills();
 }

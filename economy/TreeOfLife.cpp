@@ -89,7 +89,7 @@ void HelloWorldScene::upgradeTapReward(int levels) {
 }
 
 void HelloWorldScene::onBonusMainTreeClick(engine::Ref* /*sender*/) {
-    engine::log("bonus main tree");
+    engine::logDebug("bonus main tree");
     addMainTreeBonusLevel();
     updateMainTreeItem();
     updateTapReward();

@@ -52,7 +52,7 @@ void HelloWorldScene::createRainingEffect() {
         rainIcon->removeFromParent();
         removeIfSet(rainTimeLabel);
     }
-    engine::log("sptRain created");
+    engine::logDebug("sptRain created");
     rainIcon = engine::Sprite::create("UI/shop/rain.png");
     rainTimeLabel = addIconWithTimeLabel(this, rainIcon, kRainOffset, scenekeys::kRainingEndTime);
     isRaining = true;
@@ -65,7 +65,7 @@ void HelloWorldScene::stopRainingEffect() {
     if (isRaining) {
         unschedule("raining");
         if (rainIcon) {
-            engine::log("sptRain destroyed");
+            engine::logDebug("sptRain destroyed");
             rainIcon->removeFromParent();
             rainIcon = nullptr;
             removeIfSet(rainTimeLabel);
@@ -114,7 +114,7 @@ void HelloWorldScene::createOdinEffect() {
         protectionIcon->removeFromParent();
         removeIfSet(protectionTimeLabel);
     }
-    engine::log("sptShield created");
+    engine::logDebug("sptShield created");
     protectionIcon = engine::Sprite::create("UI/shop/odin.png");
     protectionIcon->runAction(engine::RepeatForever::create(engine::Sequence::create(
         engine::ScaleTo::create(0.1f, 0.7f), engine::CallFunc::create([this] { onOdinHeartHit(); }),

@@ -58,7 +58,7 @@ void startPlayService() {
     engine::PluginPlayService& playService = engine::PluginSdk::get().playService();
     playService.init();
     playService.signIn();
-    engine::log("play service signed in: %s", playService.isSignedIn() ? "yes" : "no");
+    engine::logDebug("play service signed in: %s", playService.isSignedIn() ? "yes" : "no");
 }
 
 }  // namespace
@@ -138,7 +138,7 @@ bool HelloWorldScene::init() {
                                                                                                    this);
 
     updateNotification();
-    engine::log("updateNotification: helloworld");
+    engine::logDebug("updateNotification: helloworld");
 
     tapQuestCount = getQuestProgress(QUEST_TAP);
     tapQuestDone = tapQuestCount >= getQuestMaxCount(QUEST_TAP);
@@ -160,7 +160,7 @@ bool HelloWorldScene::init() {
     scheduleOnce([this](float dt) { onPresentUpdate(dt); }, 60.0f, "onPresentUpdate");
     buildEdgeMarkers();
 
-    engine::log("init done");
+    engine::logDebug("init done");
     initDone = true;
     return true;
 }

@@ -38,7 +38,7 @@ void HelloWorldScene::checkHourlyAttack() {
             store.setIntegerForKey(scenekeys::kLastAttackCheckTime, last);
         } else if (static_cast<std::int64_t>(hour) - last == 1) {
             // Larger gaps are the absent-attack check's to settle.
-            engine::log("just defeneded");
+            engine::logDebug("just defeneded");
             showAttackResult(doAttackIsSuccess(true), true);
         }
     }

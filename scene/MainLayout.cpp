@@ -166,7 +166,7 @@ void HelloWorldScene::buildAnimalItem() {
         {"btnManageAnimal/lblDescription", "manage"},
     };
     for (const auto& [path, key] : texts) GameManager::setLocalizedString(findWidget<Text>(animalItem, path), key);
-    engine::log("manage: %s", findWidget<Text>(manage, "lblDescription")->getString().c_str());
+    engine::logDebug("manage: %s", findWidget<Text>(manage, "lblDescription")->getString().c_str());
 }
 
 void HelloWorldScene::buildSkillButtons() {

@@ -183,7 +183,7 @@ void HelloWorldScene::updateOrientation() {
         tabPages.at(i)->setVisible(tabPages.at(i)->getTag() == static_cast<int>(i));
     }
     const Size& inner = fieldView->getInnerContainerSize();
-    engine::log("w: %f, h: %f", inner.width, inner.height);
+    engine::logDebug("w: %f, h: %f", inner.width, inner.height);
     mainLayout->setContentSize(visibleSize);
     engine::ui::doLayout(mainLayout);
 

@@ -66,7 +66,7 @@ void HelloWorldScene::showPrologue() {
     const std::string story1Head = GameManager::getText("prologue 2");
     GameManager::setStringWithLocalizedFont(story1Head + "\n\n" + GameManager::getText("prologue 3"), story1);
     story1->runAction(after(T - F + D, engine::FadeOut::create(F)));
-    engine::log("std: %s", story1Head.c_str());
+    engine::logDebug("std: %s", story1Head.c_str());
 
     auto* pad = findWidget<engine::ui::ScrollView>(prologueNode, "scrollView");
     pad->addTouchEventListener(

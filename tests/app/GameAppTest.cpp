@@ -70,6 +70,7 @@ protected:
         return relayoutWorld;
     }
     void runEmptyScene() {
+        game->launch();
         director->runWithScene(engine::Scene::create());
         step();
     }

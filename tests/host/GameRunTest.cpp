@@ -22,8 +22,10 @@ public:
         introActive = GameManager::getInstance()->introActive;
         portrait = GameManager::getInstance()->isPortrait;
         designHeight = director->getView()->getDesignResolutionSize().height;
+        ++backgrounds;
         GameApp::applicationDidEnterBackground();
     }
+    int backgrounds = 0;
     bool mainSceneRunning = false;
     bool introActive = true;
     bool portrait = false;
@@ -40,6 +42,19 @@ protected:
         HostTest::TearDown();
     }
 };
+
+TEST_F(GameRun, QuittingThroughTheExitPopupSavesOnceAndEndsAtOnce) {
+    WatchedGame app;
+    // The script would go on for a minute: the yes ends the run on the frame of the click.
+    const auto result = runHeadless(app, {"--assets", std::string(MQ_BINARY_DIR) + "/assets", "--dump-store", "--script",
+                                          writeScript("wait 4.5\ntap 667 375\nwait 1\nkey back\nwait 0.5\n"
+                                                      "click world/dialog/frame/btnOk\nwait 60\n")});
+    ASSERT_EQ(result.code, 0) << result.err;
+    EXPECT_EQ(app.backgrounds, 1) << "one pass through the background path";
+    EXPECT_TRUE(app.mainSceneRunning);
+    EXPECT_NE(result.out.find(std::string(scenekeys::kLife) + "="), std::string::npos) << result.out;
+    EXPECT_LT(engine::Clock::now(), kEpoch + 10) << "no more frames after the yes";
+}
 
 TEST_F(GameRun, ATouchDuringTheLogoDoesNothing) {
     WatchedGame app;

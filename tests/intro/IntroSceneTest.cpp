@@ -58,11 +58,10 @@ protected:
 
     // The intro as the launch starts it, on a screen of the given size, after its first frame.
     void startIntro(float width = kWidth, float height = kHeight) {
+        launch();
         engine::View* view = director->getView();
         view->setFrameSize(width, height);
         view->setDesignResolutionSize(width, height, engine::ResolutionPolicy::FIXED_HEIGHT);
-        manager()->initGameManager();
-        loadSharedSpriteFrameLists();
         director->runWithScene(IntroScene::createScene());
         step();
         intro = manager()->introScene;

@@ -50,6 +50,9 @@ protected:
         SetUp();
     }
 
+    // The application's launch steps only (buildScene runs them too), for a test that makes its own scenes.
+    void launch() { game->launch(); }
+
     // Launch as the application does, then the main scene becomes the running scene and draws its first frame.
     void buildScene(HeadlessGame::SceneMaker makeScene = &HelloWorldScene::createScene) {
         world = game->buildScene(makeScene);
