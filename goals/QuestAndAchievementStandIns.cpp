@@ -2,6 +2,7 @@
 
 #include "economy/StoredLevel.h"
 #include "scene/HelloWorldScene.h"
+#include "scene/SceneKeys.h"
 
 // Least bodies until the daily quests and the achievements land. Until then a quest still counts up to its
 // goal, the quest panel and the achievement cells do nothing, and the achievement tab opens like every other.
@@ -15,7 +16,7 @@ void HelloWorldScene::addQuestProgress(int quest, int amount) {
 
 // Nothing in the game raises it.
 int HelloWorldScene::getQuestTapBuffLevel() const {
-    return economy::storedLevel("QuestTapBuffLevel", economy::kHighestBonusLevel);
+    return economy::storedLevel(scenekeys::kQuestTapBuffLevel, economy::kHighestBonusLevel);
 }
 
 void HelloWorldScene::updateQuest(float) {}

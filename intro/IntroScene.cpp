@@ -16,6 +16,7 @@
 #include "platform/ui/Text.h"
 #include "scene/HelloWorldScene.h"
 #include "scene/MakerLogo.h"
+#include "scene/SceneKeys.h"
 #include "scene/WidgetLookup.h"
 
 namespace {
@@ -77,8 +78,8 @@ void IntroScene::hideLogo() {
 
 void IntroScene::showIntro() {
     engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
-    const bool firstTime = store.getBoolForKey(kFirstTimeKey, true);
-    store.setBoolForKey(kFirstTimeKey, false);
+    const bool firstTime = store.getBoolForKey(scenekeys::kFirstTime, true);
+    store.setBoolForKey(scenekeys::kFirstTime, false);
     if (firstTime) {
         playCinematic();
         return;

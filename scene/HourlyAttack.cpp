@@ -6,6 +6,7 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Button.h"
 #include "scene/HelloWorldScene.h"
+#include "scene/SceneKeys.h"
 
 namespace {
 
@@ -28,13 +29,13 @@ void HelloWorldScene::checkHourlyAttack() {
     engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
     const std::int64_t now = TimeManager::getInstance()->getCurrentTime();
     const int hour = hourOf(now);
-    int last = store.getIntegerForKey("KEY_LAST_ATTACK_CHECK_TIME", -1);
+    int last = store.getIntegerForKey(scenekeys::kLastAttackCheckTime, -1);
 
     // A popup in the second slot alone (the defence popup) does not hold the attack back.
     if (!popupFirst && !tutorialActive) {
         if (last < 0) {
             last = hour;
-            store.setIntegerForKey("KEY_LAST_ATTACK_CHECK_TIME", last);
+            store.setIntegerForKey(scenekeys::kLastAttackCheckTime, last);
         } else if (static_cast<std::int64_t>(hour) - last == 1) {
             // Larger gaps are the absent-attack check's to settle.
             engine::logDebug("just defeneded");
@@ -58,15 +59,15 @@ void HelloWorldScene::checkHourlyAttack() {
 }
 
 void HelloWorldScene::closeAttackHour() {
-    engine::KeyValueStore::getInstance().setIntegerForKey("KEY_LAST_ATTACK_CHECK_TIME", currentHour() + 1);
+    engine::KeyValueStore::getInstance().setIntegerForKey(scenekeys::kLastAttackCheckTime, currentHour() + 1);
     updateNotification();
 }
 
 int HelloWorldScene::stampAbsentAttackHours() {
     engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
-    const int last = store.getIntegerForKey("KEY_LAST_ATTACK_CHECK_TIME", -1);
+    const int last = store.getIntegerForKey(scenekeys::kLastAttackCheckTime, -1);
     const int hour = currentHour();
     if (last >= 0 && hour <= last) return 0;
-    store.setIntegerForKey("KEY_LAST_ATTACK_CHECK_TIME", hour);
+    store.setIntegerForKey(scenekeys::kLastAttackCheckTime, hour);
     return last >= 0 ? hour - last : 0;
 }

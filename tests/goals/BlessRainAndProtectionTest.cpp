@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Clock.h"
 #include "scene/HelloWorldScene.h"
+#include "scene/SceneKeys.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -10,7 +11,7 @@ using BlessRainTest = testsupport::GameTest;
 
 TEST_F(BlessRainTest, TheRainEndsWithItsDropsAndIcon) {
     returningPlayer();
-    store().setIntegerForKey("raining_end_time", static_cast<int>(engine::Clock::seconds()) + 60);
+    store().setIntegerForKey(scenekeys::kRainingEndTime, static_cast<int>(engine::Clock::seconds()) + 60);
     buildScene();
     stepSeconds(0.5f);
     world->stopRainingEffect();
