@@ -107,6 +107,9 @@ TEST_F(SceneryTest, DecorationsGainAStageEachHundredLevels) {
         EXPECT_EQ(world->monkeySprites.size(), static_cast<size_t>(monkeys));
         // Hill, lower piece and plant 8's current stage.
         EXPECT_EQ(world->treeHills.size(), 3u);
+        // Every frame the scenery names is on a shipped sheet.
+        EXPECT_FALSE(logged("missing frame"));
+        EXPECT_FALSE(logged("placeholder shown"));
     }
 }
 
