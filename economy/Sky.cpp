@@ -1,11 +1,12 @@
 #include <cstdint>
-#include <cstdlib>
+#include <ctime>
 
 #include "foundation/GameManager.h"
 #include "platform/actions/Actions.h"
 #include "platform/runtime/Clock.h"
 #include "platform/scene/Sprite.h"
 #include "scene/HelloWorldScene.h"
+#include "scene/Twinkle.h"
 
 namespace {
 
@@ -36,8 +37,6 @@ float skyHeightAt(float m) {
     return kNightSky;
 }
 
-float twinkleStep() { return static_cast<float>(std::rand() % 100) * 0.01f + 0.1f; }
-
 bool anyShown(const engine::RefVector<engine::Sprite>& sprites) {
     for (const engine::Sprite* s : sprites) {
         if (s->getOpacity() != 0) return true;
@@ -48,20 +47,14 @@ bool anyShown(const engine::RefVector<engine::Sprite>& sprites) {
 void fadeAllOut(const engine::RefVector<engine::Sprite>& sprites) {
     for (engine::Sprite* s : sprites) {
         s->stopAllActions();
-        s->runAction(engine::FadeOut::create(twinkleStep()));
+        s->runAction(engine::FadeOut::create(twinkle::stepTime()));
     }
 }
 
 void twinkleAll(const engine::RefVector<engine::Sprite>& sprites, std::uint8_t bright, std::uint8_t dim) {
     for (engine::Sprite* s : sprites) {
         s->stopAllActions();
-        const float waitBright = twinkleStep();
-        const float toBright = twinkleStep();
-        const float waitDim = twinkleStep();
-        const float toDim = twinkleStep();
-        s->runAction(engine::RepeatForever::create(
-            engine::Sequence::create(engine::DelayTime::create(waitBright), engine::FadeTo::create(toBright, bright),
-                                     engine::DelayTime::create(waitDim), engine::FadeTo::create(toDim, dim))));
+        twinkle::forever(s, bright, dim);
     }
 }
 
