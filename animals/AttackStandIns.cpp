@@ -1,6 +1,7 @@
 #include "platform/base/Log.h"
 #include "platform/store/KeyValueStore.h"
 #include "scene/HelloWorldScene.h"
+#include "scene/SceneKeys.h"
 
 // The hunters land with the defence. Until then every attack is held off and settled without a popup, so the
 // hourly cycle (warning icon, settlement, next hour) already runs.
@@ -11,7 +12,7 @@ bool HelloWorldScene::doAttackIsSuccess(bool unattended) {
 
 void HelloWorldScene::showAttackResult(bool success, bool unattended) {
     engine::logDebug("attack result: %s%s", success ? "defended" : "lost", unattended ? ", unattended" : "");
-    engine::KeyValueStore::getInstance().setIntegerForKey("KEY_LAST_ATTACK_CHECK_TIME", currentHour() + 1);
+    engine::KeyValueStore::getInstance().setIntegerForKey(scenekeys::kLastAttackCheckTime, currentHour() + 1);
     updateNotification();
 }
 
@@ -20,9 +21,9 @@ void HelloWorldScene::showAttackReady() { engine::logDebug("attack ready: the de
 void HelloWorldScene::checkAbsentAttack() {
     absentAttackPending = false;
     engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
-    const int last = store.getIntegerForKey("KEY_LAST_ATTACK_CHECK_TIME", -1);
+    const int last = store.getIntegerForKey(scenekeys::kLastAttackCheckTime, -1);
     const int hour = currentHour();
     if (last >= 0 && hour <= last) return;
     if (last >= 0) engine::logDebug("absent attacks: %d hours not settled", hour - last);
-    store.setIntegerForKey("KEY_LAST_ATTACK_CHECK_TIME", hour);
+    store.setIntegerForKey(scenekeys::kLastAttackCheckTime, hour);
 }

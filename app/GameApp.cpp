@@ -64,7 +64,7 @@ void GameApp::applicationDidEnterBackground() {
     // The life and the time of leaving are written before the flush: a process killed in the background must
     // not measure its next absence from an older stamp, nor come back with an older life.
     if (world) {
-        if (world->theLife) store.setStringForKey("TheLife", world->theLife->getFullNumberStringByDotSplit());
+        world->saveLife();
         world->setAbsentRewardTime();
     }
     store.flush();

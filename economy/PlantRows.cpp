@@ -117,11 +117,11 @@ void HelloWorldScene::updateSanhoItem(int plant) {
 }
 
 void HelloWorldScene::updateSanhoItems() {
-    for (int plant = 0; plant < PLANT_COUNT; ++plant) updateSanhoItem(plant);
+    for (int plant = 0; plant < economy::kPlantCount; ++plant) updateSanhoItem(plant);
 }
 
 void HelloWorldScene::updateSanhoButtonsEnable() {
-    for (int plant = 0; plant < PLANT_COUNT; ++plant) {
+    for (int plant = 0; plant < economy::kPlantCount; ++plant) {
         updateSanhoItem(plant);
         engine::Node* row = plantRow(plantListView, plant);
         if (!row) continue;
@@ -135,6 +135,8 @@ void HelloWorldScene::updateSanhoButtonsEnable() {
 }
 
 void HelloWorldScene::handleTheLifeChanged() {
+    // Every purchase ends here: the life it cost is stored in the frame that stores what it bought.
+    saveLife();
     updateMainTreeItem();
     updateSanhoButtonsEnable();
 }

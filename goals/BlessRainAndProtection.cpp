@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
 #include "scene/HelloWorldScene.h"
+#include "scene/SceneKeys.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ void HelloWorldScene::createRainingEffect() {
     }
     engine::logDebug("sptRain created");
     rainIcon = engine::Sprite::create("UI/shop/rain.png");
-    rainTimeLabel = addIconWithTimeLabel(this, rainIcon, kRainOffset, "raining_end_time");
+    rainTimeLabel = addIconWithTimeLabel(this, rainIcon, kRainOffset, scenekeys::kRainingEndTime);
     isRaining = true;
     updateTapReward();
     updateCurrencyLabels();
@@ -118,7 +119,7 @@ void HelloWorldScene::createOdinEffect() {
     protectionIcon->runAction(engine::RepeatForever::create(engine::Sequence::create(
         engine::ScaleTo::create(0.1f, 0.7f), engine::CallFunc::create([this] { onOdinHeartHit(); }),
         engine::EaseBackOut::create(engine::ScaleTo::create(0.1f, 1.0f)), engine::DelayTime::create(1.0f))));
-    protectionTimeLabel = addIconWithTimeLabel(this, protectionIcon, kOdinOffset, "odin_end_time");
+    protectionTimeLabel = addIconWithTimeLabel(this, protectionIcon, kOdinOffset, scenekeys::kOdinEndTime);
 }
 
 void HelloWorldScene::destroyOdinEffect() {

@@ -15,6 +15,7 @@
 #include "platform/scene/PointArray.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/KeyValueStore.h"
+#include "scene/SceneKeys.h"
 
 HelloWorldScene* HelloWorldScene::create() { return engine::createAndInit<HelloWorldScene>(); }
 
@@ -41,7 +42,8 @@ namespace {
 // groups, which would make a debt of the life (read as 0), or groups of 1000 and more, which the comparison
 // reads as a smaller number than they are (carried into normal form). Each is told once.
 void loadStoredLife(BigNum& life) {
-    life.setNumFromFullNumberByDotSplitString(engine::KeyValueStore::getInstance().getStringForKey("TheLife", "0"));
+    life.setNumFromFullNumberByDotSplitString(
+        engine::KeyValueStore::getInstance().getStringForKey(scenekeys::kLife, "0"));
     const auto& groups = life.groups;
     if (std::any_of(groups.begin(), groups.end(), [](std::int32_t g) { return g < 0; })) {
         engine::log("the stored life has a negative group: it reads as 0");
@@ -146,7 +148,7 @@ bool HelloWorldScene::init() {
     updateCurrencyLabels();
     runTreeIdleAnimation();
 
-    if (!engine::KeyValueStore::getInstance().getBoolForKey("prologueDone", false)) {
+    if (!engine::KeyValueStore::getInstance().getBoolForKey(scenekeys::kPrologueDone, false)) {
         showPrologue();
     } else {
         startPlaying();

@@ -12,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TimelineAction.h"
 #include "scene/HelloWorldScene.h"
+#include "scene/ScreenLayout.h"
 #include "scene/WidgetLookup.h"
 
 using engine::ui::Button;
@@ -99,10 +100,10 @@ void HelloWorldScene::buildMainLayout() {
 
     Button* appear = findWidget<Button>(mainLayout, "btnAppear");
     bindClick(appear, &HelloWorldScene::OnAppearClick);
-    appear->setPositionX(appear->getPositionX() + FOLD_BUTTON_SHIFT);
+    appear->setPositionX(appear->getPositionX() + screenlayout::kFoldButtonShift);
     Button* hidden = findWidget<Button>(mainLayout, "btnHidden");
     bindClick(hidden, &HelloWorldScene::OnHideClick);
-    hidden->setPositionX(hidden->getPositionX() + FOLD_BUTTON_SHIFT);
+    hidden->setPositionX(hidden->getPositionX() + screenlayout::kFoldButtonShift);
 
     lifeLabel = findWidget<Text>(mainLayout, "pnlStatus/lblLifeCount");
 }

@@ -9,6 +9,7 @@
 #include "platform/bridge/PluginSdk.h"
 #include "platform/bridge/Settings.h"
 #include "platform/net/HttpClient.h"
+#include "scene/SceneKeys.h"
 #include "tests/host/HostTestSupport.h"
 #include "tests/support/FileBytes.h"
 
@@ -37,20 +38,20 @@ TEST_F(HostLifecycle, TheBackgroundPathRunsTheGamesHandlerThenFlushes) {
     ASSERT_TRUE(host.start(error)) << error;
     engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
     const int flushes = store.getFlushCount();
-    store.setStringForKey("TheLife", "567.234.1");
+    store.setStringForKey(scenekeys::kLife, "567.234.1");
     for (int i = 0; i < 60; ++i) host.tick();
 
     host.enterBackground();
     EXPECT_EQ(app.flushesBeforeBackground, flushes) << "the handler writes first";
     EXPECT_EQ(store.getFlushCount(), flushes + 1);
     // Flushed: another connection sees the handler's write in the main file.
-    EXPECT_EQ(storeFile()->getIntegerForKey("KEY_LAST_PAUSED_TIME"), kEpoch + 1);
+    EXPECT_EQ(storeFile()->getIntegerForKey(scenekeys::kLastPausedTime), kEpoch + 1);
 
     host.enterBackground();
     EXPECT_EQ(store.getFlushCount(), flushes + 1) << "already in the background";
     host.quit();
     EXPECT_EQ(app.events, (std::vector<std::string>{"launch", "background"}));
-    EXPECT_EQ(storeFile()->getStringForKey("TheLife"), "567.234.1");
+    EXPECT_EQ(storeFile()->getStringForKey(scenekeys::kLife), "567.234.1");
     host.quit();
     EXPECT_EQ(app.events.size(), 2u);
 }
