@@ -7,6 +7,8 @@
 #include "platform/bridge/Settings.h"
 #include "platform/media/JsonFields.h"
 #include "platform/net/HttpClient.h"
+#include "platform/runtime/Director.h"
+#include "platform/scene/Scene.h"
 #include "server/ServerQuery.h"
 
 using engine::network::HttpClient;
@@ -40,6 +42,15 @@ HttpsManager* HttpsManager::getInstanceForStage() {
     return m_mySingletonForStage;
 }
 
+void HttpsManager::destroyInstances() {
+    for (HttpsManager** instance : {&m_mySingleton, &m_mySingletonForStage}) {
+        if (!*instance) continue;
+        (*instance)->removeFromParent();
+        (*instance)->release();
+        *instance = nullptr;
+    }
+}
+
 HttpsManager::~HttpsManager() = default;
 
 bool HttpsManager::init() {
@@ -69,6 +80,17 @@ void HttpsManager::sendData(std::string url, std::string body, int type) {
 void HttpsManager::startThread() {
     unschedule(kPollerKey);
     schedule([this](float dt) { networkThread(dt); }, kPollInterval, kPollerKey);
+}
+
+void HttpsManager::joinRunningScene() {
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    if (!running) return;
+    if (getParent() != running) {
+        engine::RefPtr<HttpsManager> keep(this);
+        removeFromParent();
+        running->addChild(this);
+    }
+    startThread();
 }
 
 void HttpsManager::networkThread(float) {

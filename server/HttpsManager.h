@@ -42,6 +42,8 @@ public:
     // Two independent process-wide clients, each made on first use and kept for the process.
     static HttpsManager* getInstance();
     static HttpsManager* getInstanceForStage();
+    // Lets both go, with the engine they run on (the host's quit); a later getInstance makes a fresh one.
+    static void destroyInstances();
 
     ~HttpsManager() override;
     bool init() override;
@@ -51,6 +53,9 @@ public:
     void sendData(std::string url, std::string body, int type);
     // (Re)starts the poller; the only way requests start to leave.
     void startThread();
+    // What an owner does to make the client work: joins the running scene (leaving an old one) and starts the
+    // poller there.
+    void joinRunningScene();
     void networkThread(float dt);
     void onHttpRequestCompleted(engine::network::HttpClient* sender, void* response);
     // Starts a probe of the "probe_url" address and answers what is known now.

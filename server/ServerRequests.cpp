@@ -58,12 +58,16 @@ void HttpsManager::nnInit() {
     engine::log("** nnInit");
     startBuilding();
     const engine::Settings& settings = engine::Settings::shared();
-    // Each missing one is named once in the log; the values never are.
-    const std::string id = settings.getRequiredString(setting_keys::kServerClientId);
-    const std::string key = settings.getRequiredString(setting_keys::kServerHashKey);
-    std::string base = settings.getRequiredString(setting_keys::kServerBaseUrl);
+    const std::string id = settings.getString(setting_keys::kServerClientId);
+    const std::string key = settings.getString(setting_keys::kServerHashKey);
+    std::string base = settings.getString(setting_keys::kServerBaseUrl);
     if (id.empty() || key.empty() || base.empty()) {
-        readyToBuild();
+        // One line for all three, naming the settings, never their values.
+        if (!unconfiguredLogged_) {
+            engine::log("game server: not configured (%s, %s and %s are needed), nothing is sent",
+                        setting_keys::kServerClientId, setting_keys::kServerHashKey, setting_keys::kServerBaseUrl);
+        }
+        unconfiguredLogged_ = true;
         return;
     }
     if (!startsWithHttps(base)) {

@@ -19,7 +19,7 @@
 #include "platform/store/KeyValueStore.h"
 #include "server/HttpsManager.h"
 #include "tests/platform/EngineFixture.h"
-#include "tests/server/GameServerStub.h"
+#include "tests/support/GameServerStub.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestAuthority.h"

@@ -1,4 +1,4 @@
-#include "tests/server/GameServerStub.h"
+#include "tests/support/GameServerStub.h"
 
 #include <chrono>
 #include <stdexcept>
