@@ -1,4 +1,3 @@
-#include <cctype>
 #include <iterator>
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "platform/base/Log.h"
 #include "platform/bridge/Settings.h"
 #include "platform/net/HttpClient.h"
+#include "platform/net/HttpsAddress.h"
 #include "server/HttpsManager.h"
 #include "server/ServerQuery.h"
 
@@ -20,13 +20,6 @@ constexpr const char* kPostBoxItemPath = "v20160401/postbox/item";
 constexpr const char* kPostBoxReceivePath = "v20160401/postbox/receive";
 constexpr const char* kCrossPromotionPath = "v20160401/promotion/request";
 constexpr const char* kCouponPath = "v20160401/coupon/check";
-
-bool startsWithHttps(const std::string& url) {
-    if (url.size() <= 8) return false;
-    std::string scheme = url.substr(0, 8);
-    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return scheme == "https://";
-}
 
 // The two-letter code the cross promotion asks for, by the engine's language numbering.
 const char* languageCode(int language) {
@@ -70,7 +63,7 @@ void HttpsManager::nnInit() {
         unconfiguredLogged_ = true;
         return;
     }
-    if (!startsWithHttps(base)) {
+    if (!engine::network::isHttpsAddress(base)) {
         engine::log("game server: %s is not an https address, nothing is sent", setting_keys::kServerBaseUrl);
         return;
     }

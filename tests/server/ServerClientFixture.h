@@ -52,9 +52,9 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::Clock::set(kNow);
-        engine::KeyValueStore::setInstance(engine::KeyValueStore::open(dir->path() + "/store.sqlite"));
+        engine::KeyValueStore::setInstance(engine::KeyValueStore::open(own.file("store.sqlite")));
         engine::JavaBridge::reset();
-        javaSide = std::make_unique<engine::DesktopJavaSide>(NativeInterface::kActivityClassPath, dir->path());
+        javaSide = std::make_unique<engine::DesktopJavaSide>(NativeInterface::kActivityClassPath, own.path());
         javaSide->setUdid(kUdid);
         GameManager::getInstance()->uuid = kUuid;
         GameManager::getInstance()->appVersion = kVersion;
@@ -113,6 +113,7 @@ protected:
     static inline engine::testing::TestAuthority* trusted = nullptr;
     static inline engine::testing::TestAuthority::Issued serverCert;
 
+    testsupport::TempDir own;  // this test's store and Java-side files
     testsupport::LogCapture log;
     std::unique_ptr<engine::DesktopJavaSide> javaSide;
     std::unique_ptr<GameServerStub> stub;
