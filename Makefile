@@ -16,7 +16,9 @@ $(BUILD)/CMakeCache.txt:
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only what the program needs: the tests and benchmarks are left for `make test` and `make bench`.
+run: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target marrowquill
 	$(BUILD)/host/marrowquill $(ARGS)
 
 test: build

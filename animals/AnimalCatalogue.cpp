@@ -21,7 +21,7 @@ void appendField(std::vector<std::string>& column, const std::vector<std::string
 void HelloWorldScene::loadAnimalCSV() {
     const auto lines = readTableLines(catalogue::kAnimalTable);
     for (size_t i = catalogue::kAnimalHeaderLines; i < lines.size(); ++i) {
-        engine::log("%d. %s", static_cast<int>(i), engine::printable(lines[i]).c_str());
+        engine::logDebug("%d. %s", static_cast<int>(i), engine::printable(lines[i]).c_str());
         const auto fields = GameManager::split(lines[i], ",");
         appendField(csvAnimalNumber, fields, catalogue::COL_NUMBER);
         appendField(csvAnimalClass, fields, catalogue::COL_CLASS);

@@ -5,6 +5,7 @@
 #include "foundation/GameManager.h"
 #include "platform/media/SkeletonAnimation.h"
 #include "scene/HelloWorldScene.h"
+#include "scene/ScreenLayout.h"
 
 Character* Character::create() { return engine::createAndInit<Character>(); }
 
@@ -12,7 +13,7 @@ bool Character::init() {
     if (!Widget::init()) return false;
     constexpr float margin = 30;
     treeZone = engine::Rect(1086, 201, 558, 1000);
-    walkField = engine::Rect(margin, margin, 2 * (1334 - margin), 364 - margin);
+    walkField = engine::Rect(margin, margin, screenlayout::kFieldWidth - 2 * margin, 364 - margin);
     const engine::Rect& t = treeZone;
     const engine::Rect& f = walkField;
     walkArea[0] = engine::Rect(margin, margin, t.origin.x, f.size.height - margin);

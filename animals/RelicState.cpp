@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "animals/RelicKeys.h"
 #include "foundation/TimeManager.h"
 #include "foundation/TruncateToInt.h"
 #include "platform/base/Log.h"
@@ -10,19 +11,11 @@
 #include "scene/HelloWorldScene.h"
 
 namespace {
-constexpr const char* kRelicPointKey = "RelicPoint";
-constexpr const char* kTotalRelicGetKey = "KEY_TOTAL_RELIC_GET";
-constexpr const char* kHaveItKey = "RelicHaveIt";
-constexpr const char* kInUseKey = "RelicInUse";
-constexpr const char* kReadyStartKey = "RelicReadyStartTime";
-constexpr const char* kSlotUnlockedKey = "RelicSlotUnlockedFormat";
 // Written once the delay has been seen to end, so the relic reads as free from then on.
 constexpr const char* kReadyDone = "-1";
 constexpr int kReadyTime = 120;
 
 engine::KeyValueStore& store() { return engine::KeyValueStore::getInstance(); }
-
-std::string key(const char* family, int number) { return family + std::to_string(number); }
 
 int clampToInt(std::int64_t value) { return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX)); }
 
@@ -32,18 +25,18 @@ std::string stampText(std::int32_t seconds) { return std::to_string(seconds) + "
 std::int32_t now() { return TimeManager::getInstance()->getCurrentTime(); }
 }  // namespace
 
-int HelloWorldScene::getRelicPoint() const { return store().getIntegerForKey(kRelicPointKey, 0); }
+int HelloWorldScene::getRelicPoint() const { return store().getIntegerForKey(relickeys::kRelicPoint, 0); }
 
 void HelloWorldScene::addRelicPoint(int amount) {
-    store().setIntegerForKey(kRelicPointKey, clampToInt(std::int64_t{getRelicPoint()} + amount));
+    store().setIntegerForKey(relickeys::kRelicPoint, clampToInt(std::int64_t{getRelicPoint()} + amount));
     if (amount > 0) {
-        const std::int64_t total = store().getIntegerForKey(kTotalRelicGetKey, 0);
-        store().setIntegerForKey(kTotalRelicGetKey, clampToInt(total + amount));
+        const std::int64_t total = store().getIntegerForKey(relickeys::kTotalRelicGet, 0);
+        store().setIntegerForKey(relickeys::kTotalRelicGet, clampToInt(total + amount));
     }
 }
 
 bool HelloWorldScene::isRelicUnlocked(int relic) const {
-    return isRelicNumber(relic) && store().getBoolForKey(key(kHaveItKey, relic), false);
+    return isRelicNumber(relic) && store().getBoolForKey(relickeys::haveIt(relic), false);
 }
 
 void HelloWorldScene::unlockRelic(int relic) {
@@ -51,12 +44,12 @@ void HelloWorldScene::unlockRelic(int relic) {
         engine::log("unlockRelic: no relic %d (the table holds %d)", relic, getRelicCount());
         return;
     }
-    store().setBoolForKey(key(kHaveItKey, relic), true);
+    store().setBoolForKey(relickeys::haveIt(relic), true);
     resetRelic();
 }
 
 bool HelloWorldScene::isRelicInUse(int relic) const {
-    return isRelicNumber(relic) && store().getBoolForKey(key(kInUseKey, relic), false);
+    return isRelicNumber(relic) && store().getBoolForKey(relickeys::inUse(relic), false);
 }
 
 void HelloWorldScene::equipRelic(int relic) {
@@ -64,7 +57,7 @@ void HelloWorldScene::equipRelic(int relic) {
         engine::log("equipRelic: no relic %d (the table holds %d)", relic, getRelicCount());
         return;
     }
-    store().setBoolForKey(key(kInUseKey, relic), true);
+    store().setBoolForKey(relickeys::inUse(relic), true);
     updateMainTreeItem();
     updateTapReward();
     updateTotalSanhoEffect();
@@ -75,8 +68,8 @@ void HelloWorldScene::unequipRelic(int relic) {
         engine::log("unequipRelic: no relic %d (the table holds %d)", relic, getRelicCount());
         return;
     }
-    store().setStringForKey(key(kReadyStartKey, relic), stampText(now()));
-    store().setBoolForKey(key(kInUseKey, relic), false);
+    store().setStringForKey(relickeys::readyStartTime(relic), stampText(now()));
+    store().setBoolForKey(relickeys::inUse(relic), false);
     updateMainTreeItem();
     updateTapReward();
     updateTotalSanhoEffect();
@@ -104,7 +97,7 @@ std::vector<int> HelloWorldScene::getEquippedRelics() const {
 
 int HelloWorldScene::getRelicReadyStartedTime(int relic) const {
     if (!isRelicNumber(relic)) return 0;
-    const std::string stamp = store().getStringForKey(key(kReadyStartKey, relic), "");
+    const std::string stamp = store().getStringForKey(relickeys::readyStartTime(relic), "");
     // strtod reads "" as 0; a damaged stamp such as "1e30" saturates instead of overflowing.
     return truncateToInt(std::strtod(stamp.c_str(), nullptr));
 }
@@ -115,13 +108,13 @@ std::optional<int> HelloWorldScene::refreshRelicReady(int relic) {
     if (getRelicState(relic) != RelicState::GettingReady) return std::nullopt;
     const std::int64_t left = std::int64_t{getRelicReadyTime()} + getRelicReadyStartedTime(relic) - now();
     if (left >= 0) return clampToInt(left);
-    store().setStringForKey(key(kReadyStartKey, relic), kReadyDone);
+    store().setStringForKey(relickeys::readyStartTime(relic), kReadyDone);
     return std::nullopt;
 }
 
 bool HelloWorldScene::isRelicSlotUnlocked(int slot) const {
     if (slot < 0 || slot >= RELIC_SLOT_COUNT) return false;
-    return slot < RELIC_FREE_SLOT_COUNT || store().getBoolForKey(key(kSlotUnlockedKey, slot), false);
+    return slot < RELIC_FREE_SLOT_COUNT || store().getBoolForKey(relickeys::slotUnlocked(slot), false);
 }
 
 void HelloWorldScene::unlockRelicSlot(int slot) {
@@ -129,7 +122,7 @@ void HelloWorldScene::unlockRelicSlot(int slot) {
         engine::log("unlockRelicSlot: no slot %d", slot);
         return;
     }
-    store().setBoolForKey(key(kSlotUnlockedKey, slot), true);
+    store().setBoolForKey(relickeys::slotUnlocked(slot), true);
 }
 
 int HelloWorldScene::getUnlockedRelicSlotCount() const {

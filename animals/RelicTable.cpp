@@ -13,8 +13,8 @@ constexpr const char* kRelicTableFile = "relic.csv";
 constexpr int kHeaderLines = 2;
 
 void logRow(const HelloWorldScene::RelicRow& row) {
-    engine::log("%s.", engine::printable(row.front()).c_str());
-    for (const std::string& field : row) engine::log("  %s", engine::printable(field).c_str());
+    engine::logDebug("%s.", engine::printable(row.front()).c_str());
+    for (const std::string& field : row) engine::logDebug("  %s", engine::printable(field).c_str());
 }
 }  // namespace
 

@@ -1,7 +1,5 @@
 #include "app/GameApp.h"
 
-#include <algorithm>
-
 #include "app/GameResources.h"
 #include "foundation/BigNum.h"
 #include "foundation/GameManager.h"
@@ -20,31 +18,11 @@
 namespace {
 
 constexpr const char* kViewName = "Marrowquill";
-// The size classes of the content-scale rule; all of them are the design, so every branch gives 1.
-const engine::Size kDesignSize(GameApp::kDesignWidth, GameApp::kDesignHeight);
-const engine::Size kSmallSize = kDesignSize, kMediumSize = kDesignSize, kLargeSize = kDesignSize;
 
 engine::View* viewOrNew() {
     engine::Director* director = engine::Director::getInstance();
     if (!director->getView()) director->setView(engine::View::create(kViewName));
     return director->getView();
-}
-
-// 750 x 1334 standing, 1334 x 750 lying; the height stays, the visible width follows the screen.
-void setOrientationDesign(engine::View* view, bool portrait) {
-    const float width = portrait ? GameApp::kDesignWidth : GameApp::kDesignHeight;
-    const float height = portrait ? GameApp::kDesignHeight : GameApp::kDesignWidth;
-    view->setDesignResolutionSize(width, height, engine::ResolutionPolicy::FIXED_HEIGHT);
-}
-
-// The size class just above the frame's height sets the content scale.
-void applyContentScale(const engine::View* view) {
-    const float frameHeight = view->getFrameSize().height;
-    const engine::Size& sizeClass = frameHeight > kMediumSize.height  ? kLargeSize
-                                    : frameHeight > kSmallSize.height ? kMediumSize
-                                                                      : kSmallSize;
-    engine::Director::getInstance()->setContentScaleFactor(
-        std::min(sizeClass.height / kDesignSize.height, sizeClass.width / kDesignSize.width));
 }
 
 void startPlugins() {
@@ -56,7 +34,7 @@ void startPlugins() {
     sdk.ads().init();
     sdk.playService().init();
     sdk.playService().signIn();
-    engine::log("play service: sign-in started");
+    engine::logDebug("play service: sign-in started");
     sdk.social().init();
 }
 
@@ -70,23 +48,12 @@ void GameApp::initGLContextAttrs() { engine::View::setGLContextAttrs(engine::GLC
 
 bool GameApp::applicationDidFinishLaunching() {
     startPlugins();
-    engine::Director* director = engine::Director::getInstance();
     engine::View* view = viewOrNew();
-    addGameSearchPaths();
-    director->setDisplayStats(false);
-    director->setAnimationInterval(1.0 / 60);
-    GameManager::loadCSVFile();
-    GameManager* manager = GameManager::getInstance();
-    manager->layoutDirty = true;
-    // Landscape first; the screen's own orientation follows with the size below.
-    setOrientationDesign(view, false);
-    applyContentScale(view);
-    manager->initGameManager();
-    loadSharedSpriteFrameLists();
+    prepareGameLaunch(view);
     NativeInterface::NativeInterface::registerNativeCallbacks();
     const engine::Size frame = view->getFrameSize();
     applicationScreenSizeChanged(static_cast<int>(frame.width), static_cast<int>(frame.height));
-    director->runWithScene(IntroScene::createScene());
+    engine::Director::getInstance()->runWithScene(IntroScene::createScene());
     return true;
 }
 
@@ -97,12 +64,12 @@ void GameApp::applicationDidEnterBackground() {
     // The life and the time of leaving are written before the flush: a process killed in the background must
     // not measure its next absence from an older stamp, nor come back with an older life.
     if (world) {
-        if (world->theLife) store.setStringForKey("TheLife", world->theLife->getFullNumberStringByDotSplit());
+        world->saveLife();
         world->setAbsentRewardTime();
     }
     store.flush();
     if (world) world->updateNotification();
-    engine::log("applicationDidEnterBackground");
+    engine::logDebug("applicationDidEnterBackground");
 }
 
 void GameApp::applicationWillEnterForeground() {
@@ -114,10 +81,10 @@ void GameApp::applicationWillEnterForeground() {
 }
 
 void GameApp::applicationScreenSizeChanged(int width, int height) {
-    engine::log("screen size:%d, %d", width, height);
+    engine::logDebug("screen size:%d, %d", width, height);
     GameManager* manager = GameManager::getInstance();
     manager->isPortrait = isPortraitSize(static_cast<float>(width), static_cast<float>(height));
-    engine::log("portrait: %s", manager->isPortrait ? "true" : "false");
+    engine::logDebug("portrait: %s", manager->isPortrait ? "true" : "false");
     if (manager->introActive && manager->introScene) manager->introScene->updateOrientation();
     if (manager->logoActive && manager->logoSplash) {
         manager->logoSplash->updateOrientation();

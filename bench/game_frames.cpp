@@ -3,9 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "animals/AnimalArea.h"
 #include "platform/render/Renderer.h"
 #include "platform/store/KeyValueStore.h"
+#include "scene/SceneKeys.h"
 #include "tests/support/HeadlessGame.h"
+#include "tests/support/HerdRecords.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -15,13 +18,9 @@ constexpr int kAnimals = 105;  // the possession limit with every plant unlocked
 // A returning player's store with a full field of animals of many species.
 void prepareFullField() {
     engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
-    store.setBoolForKey("prologueDone", true);
-    store.setBoolForKey("tutorial_done", true);
-    for (int id = 0; id < kAnimals; ++id) {
-        store.setIntegerForKey("KEY_INDEX_FOR_ID_" + std::to_string(id), id % 40);
-        store.setIntegerForKey("KEY_AREA_FOR_ID_" + std::to_string(id), 0);
-    }
-    store.setIntegerForKey("KEY_NEXT_ID", kAnimals);
+    store.setBoolForKey(scenekeys::kPrologueDone, true);
+    store.setBoolForKey(scenekeys::kTutorialDone, true);
+    for (int id = 0; id < kAnimals; ++id) testsupport::addHerdRecord(id % 40, AREA_FIELD);
 }
 
 // Simulated frames without drawing: what the headless host runs as fast as it can.

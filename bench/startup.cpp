@@ -6,29 +6,34 @@
 #include <climits>
 #include <string>
 
+#include "animals/AnimalKeys.h"
+#include "economy/PlantRules.h"
 #include "platform/store/KeyValueStore.h"
+#include "scene/SceneKeys.h"
 #include "tests/support/HeadlessGame.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
 void returningPlayer(engine::KeyValueStore& store) {
-    store.setBoolForKey("prologueDone", true);
-    store.setBoolForKey("tutorial_done", true);
+    store.setBoolForKey(scenekeys::kPrologueDone, true);
+    store.setBoolForKey(scenekeys::kTutorialDone, true);
 }
 
 void worstValues(engine::KeyValueStore& store) {
     returningPlayer(store);
-    for (const char* key : {"Taplevel", "maintree_bonus_level", "AutoTapLevel", "BigTapLevel", "BuffLevel",
-                            "TapBuffLevel", "QuestTapBuffLevel", "KEY_NEXT_ID"}) {
+    const std::string keys[] = {scenekeys::kTreeLevel,   scenekeys::kTreeBonusLevel, scenekeys::kAutoTapLevel,
+                                scenekeys::kBigTapLevel, scenekeys::kBuffLevel,      scenekeys::kTapBuffLevel,
+                                scenekeys::kQuestTapBuffLevel, animalkeys::kNextId};
+    for (const std::string& key : keys) {
         store.setIntegerForKey(key, INT_MAX);
     }
-    for (int plant = 0; plant < 14; ++plant) {
-        store.setBoolForKey("SanhoUnlocked" + std::to_string(plant), true);
-        store.setIntegerForKey("SanhoLevel" + std::to_string(plant), INT_MAX);
-        store.setIntegerForKey("sanho_bonus_level_" + std::to_string(plant), INT_MAX);
+    for (int plant = 0; plant < economy::kPlantCount; ++plant) {
+        store.setBoolForKey(scenekeys::plantUnlocked(plant), true);
+        store.setIntegerForKey(scenekeys::plantLevel(plant), INT_MAX);
+        store.setIntegerForKey(scenekeys::plantBonusLevel(plant), INT_MAX);
     }
-    store.setStringForKey("TheLife", "999.999.999.999.999.999.999.999.999.999.999.999.999.999.999.999");
+    store.setStringForKey(scenekeys::kLife, "999.999.999.999.999.999.999.999.999.999.999.999.999.999.999.999");
 }
 
 void freshInstall(engine::KeyValueStore&) {}

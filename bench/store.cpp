@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "animals/AnimalKeys.h"
 #include "platform/store/KeyValueStore.h"
 #include "tests/support/TempDir.h"
 
@@ -11,7 +12,7 @@ using engine::KeyValueStore;
 namespace {
 std::vector<std::string> keys(int count) {
     std::vector<std::string> names;
-    for (int i = 0; i < count; ++i) names.push_back("KEY_AREA_FOR_ID_" + std::to_string(i));
+    for (int i = 0; i < count; ++i) names.push_back(animalkeys::areaForId(i));
     return names;
 }
 
@@ -48,7 +49,7 @@ void BM_Open10000KeyStore(benchmark::State& state) {
     }
     for (auto _ : state) {
         auto store = KeyValueStore::open(path);
-        benchmark::DoNotOptimize(store->getIntegerForKey("KEY_AREA_FOR_ID_5000"));
+        benchmark::DoNotOptimize(store->getIntegerForKey(animalkeys::areaForId(5000)));
         state.PauseTiming();
         store.reset();
         state.ResumeTiming();

@@ -28,7 +28,7 @@ const engine::Vec2 kParked(-5000, 0);
 constexpr float kSmallJumpX = 568;
 constexpr float kLargeJumpX = 455;
 
-bool isPlantTarget(int target) { return target >= 0 && target < HelloWorldScene::PLANT_COUNT; }
+bool isPlantTarget(int target) { return target >= 0 && target < economy::kPlantCount; }
 
 // Wait, fade out (parked off screen when asked) and hide, so that a faded button takes no touch.
 engine::Action* hidingAction(bool park) {
@@ -147,7 +147,7 @@ void HelloWorldScene::buyBulkLevels(int levels) {
             upgradeSanho(target, levels);
             if (!small) addQuestProgress(QUEST_UPGRADE_PLANT, levels);
             updateSanhoItem(target);
-            if (target + 1 < PLANT_COUNT) updateSanhoItem(target + 1);
+            if (target + 1 < economy::kPlantCount) updateSanhoItem(target + 1);
             showBigUpgradeButtons(target);
             handleTheLifeChanged();
         }

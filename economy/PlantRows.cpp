@@ -117,11 +117,11 @@ void HelloWorldScene::updateSanhoItem(int plant) {
 }
 
 void HelloWorldScene::updateSanhoItems() {
-    for (int plant = 0; plant < PLANT_COUNT; ++plant) updateSanhoItem(plant);
+    for (int plant = 0; plant < economy::kPlantCount; ++plant) updateSanhoItem(plant);
 }
 
 void HelloWorldScene::updateSanhoButtonsEnable() {
-    for (int plant = 0; plant < PLANT_COUNT; ++plant) {
+    for (int plant = 0; plant < economy::kPlantCount; ++plant) {
         updateSanhoItem(plant);
         engine::Node* row = plantRow(plantListView, plant);
         if (!row) continue;
@@ -135,6 +135,8 @@ void HelloWorldScene::updateSanhoButtonsEnable() {
 }
 
 void HelloWorldScene::handleTheLifeChanged() {
+    // Every purchase ends here: the life it cost is stored in the frame that stores what it bought.
+    saveLife();
     updateMainTreeItem();
     updateSanhoButtonsEnable();
 }
@@ -144,7 +146,7 @@ void HelloWorldScene::onUpgradeSanhoClick(engine::Ref* sender) {
     if (plant < 0) return;
     const BigNum price = getUpgradeSanhoPrice(plant, 1);
     if (!economy::covers(*theLife, price)) {
-        engine::log("not enough money");
+        engine::logDebug("not enough money");
         GameManager::getInstance()->playSoundEffect(SOUND_POPUP_NEGA);
         return;
     }
@@ -175,5 +177,5 @@ void HelloWorldScene::onBonusSanhoClick(engine::Ref* sender) {
     updateTotalSanhoEffect();
     GameManager::showDisposableMessage(bonusText(plant).c_str(), this);
     updateCurrencyLabels();
-    engine::log("bonus: %d", plant);
+    engine::logDebug("bonus: %d", plant);
 }

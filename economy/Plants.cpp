@@ -13,14 +13,13 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Text.h"
 #include "scene/HelloWorldScene.h"
+#include "scene/SceneKeys.h"
 #include "scene/WidgetLookup.h"
 
 namespace {
 
-constexpr const char* kLastUnlockedKey = "last_sanho_unlocked";
 constexpr float kIncomeLabelLift = 30;  // the second's income label starts this far above the life count
 constexpr float kIncomeLabelRise = 60;
-constexpr const char* kUnlockEventCountKey = "key_sanho_unlock_event";
 
 // The three plant achievements take the index of the highest plant bought; each one's play-service twin unlocks
 // once that index reaches its goal. Plants can be bought out of order, so the goal is met by reaching, not by
@@ -33,9 +32,6 @@ constexpr PlantAchievement kPlantAchievements[] = {{110, 6}, {111, 8}, {112, 13}
 
 engine::KeyValueStore& store() { return engine::KeyValueStore::getInstance(); }
 
-std::string levelKey(int plant) { return "SanhoLevel" + std::to_string(plant); }
-std::string unlockedKey(int plant) { return "SanhoUnlocked" + std::to_string(plant); }
-std::string bonusKey(int plant) { return "sanho_bonus_level_" + std::to_string(plant); }
 
 int raisedBy(int value, int count) {
     return static_cast<int>(std::clamp<long long>(static_cast<long long>(value) + count, 0, INT_MAX));
@@ -43,16 +39,18 @@ int raisedBy(int value, int count) {
 
 }  // namespace
 
-bool HelloWorldScene::isSanhoUnlocked(int plant) const { return store().getBoolForKey(unlockedKey(plant), false); }
+bool HelloWorldScene::isSanhoUnlocked(int plant) const {
+    return store().getBoolForKey(scenekeys::plantUnlocked(plant), false);
+}
 
-int HelloWorldScene::getSanhoLevel(int plant) const { return economy::storedLevel(levelKey(plant)); }
+int HelloWorldScene::getSanhoLevel(int plant) const { return economy::storedLevel(scenekeys::plantLevel(plant)); }
 
 int HelloWorldScene::getSanhoBonusLevel(int plant) const {
-    return economy::storedLevel(bonusKey(plant), economy::kHighestBonusLevel);
+    return economy::storedLevel(scenekeys::plantBonusLevel(plant), economy::kHighestBonusLevel);
 }
 
 void HelloWorldScene::addSanhoBonusLevel(int plant) {
-    store().setIntegerForKey(bonusKey(plant), raisedBy(getSanhoBonusLevel(plant), 1));
+    store().setIntegerForKey(scenekeys::plantBonusLevel(plant), raisedBy(getSanhoBonusLevel(plant), 1));
 }
 
 BigNum HelloWorldScene::getUpgradeSanhoFirstPrice(int plant) { return economy::plantFirstPrice(plant); }
@@ -74,7 +72,7 @@ BigNum HelloWorldScene::getSanhoEffect(int plant) const {
 
 int HelloWorldScene::getMaxAnimalPossessCount() const {
     int unlocked = 0;
-    for (int plant = 0; plant < PLANT_COUNT; ++plant) unlocked += isSanhoUnlocked(plant) ? 1 : 0;
+    for (int plant = 0; plant < economy::kPlantCount; ++plant) unlocked += isSanhoUnlocked(plant) ? 1 : 0;
     return POSSESS_COUNT_PER_PLANT * (1 + unlocked);
 }
 
@@ -92,30 +90,31 @@ void HelloWorldScene::updateTotalSanhoEffect() {
         [this](BigNum& amount) { applyAnimalEffect(&amount); }));
     const std::string shown = lifePerSecond->getExpression();
     if (mainLayout) findWidget<engine::ui::Text>(mainLayout, "pnlStatus/lblTime")->setString(shown);
-    engine::log("update sanho: %s", shown.c_str());
+    engine::logDebug("update sanho: %s", shown.c_str());
 }
 
 void HelloWorldScene::unlockSanho(int plant) {
     GameManager::getInstance()->playSoundEffect(SOUND_CREATE_DECO);
-    store().setBoolForKey(unlockedKey(plant), true);
+    store().setBoolForKey(scenekeys::plantUnlocked(plant), true);
     updateSanhoImages();
     updateTotalSanhoEffect();
 
     // Only a plant beyond every one bought before is recorded.
-    if (store().getIntegerForKey(kLastUnlockedKey, 0) >= plant) return;
-    store().setIntegerForKey(kLastUnlockedKey, plant);
+    if (store().getIntegerForKey(scenekeys::kLastPlantUnlocked, 0) >= plant) return;
+    store().setIntegerForKey(scenekeys::kLastPlantUnlocked, plant);
     for (const PlantAchievement& achievement : kPlantAchievements) {
         // The value is replaced, not added to.
-        store().setIntegerForKey("achievement_current_" + std::to_string(achievement.code), plant);
+        store().setIntegerForKey(scenekeys::achievementCurrent(achievement.code), plant);
         if (plant >= achievement.goal) unlockPlayServiceAchievement(achievement.code);
     }
-    store().setIntegerForKey(kUnlockEventCountKey, raisedBy(store().getIntegerForKey(kUnlockEventCountKey, 0), 1));
+    store().setIntegerForKey(scenekeys::kPlantUnlockEventCount,
+                             raisedBy(store().getIntegerForKey(scenekeys::kPlantUnlockEventCount, 0), 1));
     NativeInterface::NativeInterface::trackEvent("decoration", getSanhoName(plant).c_str(), "", "", "unlock", 1);
 }
 
 void HelloWorldScene::upgradeSanho(int plant, int count) {
     GameManager::getInstance()->playSoundEffect(SOUND_BTN_UPGRADE);
-    store().setIntegerForKey(levelKey(plant), raisedBy(getSanhoLevel(plant), count));
+    store().setIntegerForKey(scenekeys::plantLevel(plant), raisedBy(getSanhoLevel(plant), count));
     updateTotalSanhoEffect();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/ui/LayoutLoader.h"
 #include "platform/ui/Text.h"
 #include "scene/HelloWorldScene.h"
+#include "scene/SceneKeys.h"
 #include "scene/WidgetLookup.h"
 
 namespace {
@@ -44,12 +45,12 @@ void HelloWorldScene::resetSkills() {
     const std::int64_t now = TimeManager::getInstance()->getCurrentTime();
     for (int skill : {economy::SKILL_AUTO_TAP, economy::SKILL_BIG_TAP, economy::SKILL_BUFF}) {
         const std::int64_t ready = economy::resetUseTime(now, getSkillPersistTime(skill), getSkillCoolTime(skill));
-        store.setDoubleForKey(SKILL_USE_TIME_KEYS[skill], static_cast<double>(ready));
+        store.setDoubleForKey(scenekeys::kSkillUseTimes[skill], static_cast<double>(ready));
     }
-    store.setDoubleForKey(SKILL_USE_TIME_KEYS[economy::SKILL_RESET], static_cast<double>(now));
+    store.setDoubleForKey(scenekeys::kSkillUseTimes[economy::SKILL_RESET], static_cast<double>(now));
 
-    const int count = store.getIntegerForKey("key_reset_skill_use_count", 0) + 1;
-    store.setIntegerForKey("key_reset_skill_use_count", count);
+    const int count = store.getIntegerForKey(scenekeys::kSkillResetCount, 0) + 1;
+    store.setIntegerForKey(scenekeys::kSkillResetCount, count);
     if (count % kTrackedResetStep == 0) {
         const std::string text = std::to_string(count);
         NativeInterface::NativeInterface::trackEvent("ad", "스킬 초기화", text.c_str(), "", "video", count);
@@ -61,6 +62,6 @@ void HelloWorldScene::rewardVideoLater(float dt) {
         World::rewardVideoLater(dt);
         return;
     }
-    engine::log("reward video");
+    engine::logDebug("reward video");
     resetSkills();
 }

@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "scene/HelloWorldScene.h"
+#include "scene/SceneKeys.h"
 #include "scene/WidgetLookup.h"
 
 namespace {
@@ -53,14 +54,11 @@ void payTaps(BigNum& life, const BigNum& tapReward, int taps) {
 
 }  // namespace
 
-const char* const HelloWorldScene::SKILL_USE_TIME_KEYS[4] = {"WhenAutoTapUsed", "WhenBigTap", "WhenBuff",
-                                                                       "RESETBuff"};
-
 int HelloWorldScene::getSkillPersistTime(int skill) const {
     switch (skill) {
-        case economy::SKILL_AUTO_TAP: return getSkillPersistTime(skill, storedLevel("AutoTapLevel"));
-        case economy::SKILL_BIG_TAP: return getSkillPersistTime(skill, storedLevel("BigTapLevel"));
-        case economy::SKILL_BUFF: return getSkillPersistTime(skill, storedLevel("BuffLevel"));
+        case economy::SKILL_AUTO_TAP: return getSkillPersistTime(skill, storedLevel(scenekeys::kAutoTapLevel));
+        case economy::SKILL_BIG_TAP: return getSkillPersistTime(skill, storedLevel(scenekeys::kBigTapLevel));
+        case economy::SKILL_BUFF: return getSkillPersistTime(skill, storedLevel(scenekeys::kBuffLevel));
         default: return getSkillPersistTime(skill, 0);
     }
 }
@@ -76,9 +74,9 @@ int HelloWorldScene::getSkillCoolTime(int skill) const {
 void HelloWorldScene::CheckSkillTime() {
     bool effectRunning = false;
     for (int k = 0; k < static_cast<int>(skillButtons.size()) && k < SKILL_COUNT; ++k) {
-        const economy::SkillState state =
-            economy::skillState(economy::skillUseTimeFromStored(store().getDoubleForKey(SKILL_USE_TIME_KEYS[k], 0)),
-                                getSkillPersistTime(k), getSkillCoolTime(k), now());
+        const economy::SkillState state = economy::skillState(
+            economy::skillUseTimeFromStored(store().getDoubleForKey(scenekeys::kSkillUseTimes[k], 0)),
+            getSkillPersistTime(k), getSkillCoolTime(k), now());
         engine::ui::Button* button = skillButtons.at(k);
         engine::ProgressTimer* ring = skillTimers.at(k);
         engine::ProgressTimer* grayRing = skillTimersGray.at(k);
@@ -131,13 +129,14 @@ bool HelloWorldScene::removeBuffRainbow() {
 
 void HelloWorldScene::recordSkillUse(int skill) {
     skillButtons.at(skill)->setEnabled(false);
-    store().setDoubleForKey(SKILL_USE_TIME_KEYS[skill], static_cast<double>(now()));
+    store().setDoubleForKey(scenekeys::kSkillUseTimes[skill], static_cast<double>(now()));
     addQuestProgress(QUEST_USE_SKILL, 1);
-    store().setIntegerForKey("KEY_TOTAL_SKILL_USE", store().getIntegerForKey("KEY_TOTAL_SKILL_USE", 0) + 1);
+    store().setIntegerForKey(scenekeys::kTotalSkillUse, store().getIntegerForKey(scenekeys::kTotalSkillUse, 0) + 1);
 }
 
 void HelloWorldScene::onAutoTapSkillClick(engine::Ref*) {
-    autoTapTimeLeft = static_cast<float>(getSkillPersistTime(economy::SKILL_AUTO_TAP, storedLevel("AutoTapLevel")));
+    autoTapTimeLeft =
+        static_cast<float>(getSkillPersistTime(economy::SKILL_AUTO_TAP, storedLevel(scenekeys::kAutoTapLevel)));
     recordSkillUse(economy::SKILL_AUTO_TAP);
     const int minutes = static_cast<int>(autoTapTimeLeft / 60);
     GameManager::showDisposableMessage(skillToast(economy::SKILL_AUTO_TAP, {minutes}).c_str(), this);
@@ -150,18 +149,20 @@ void HelloWorldScene::onBigTapSkillClick(engine::Ref*) {
     recordSkillUse(economy::SKILL_BIG_TAP);
     const int taps = economy::bigTapFirstTaps(getRelicEffectRate(RELIC_EFFECT_BIG_TAP, 1.0f));
     payTaps(*theLife, *tapReward, taps);
+    saveLife();  // with the use time stored above
     GameManager::showDisposableMessage(skillToast(economy::SKILL_BIG_TAP, {taps}).c_str(), this);
     showWind();
     showLifeEffect();
 }
 
 void HelloWorldScene::payBigTap() {
-    payTaps(*theLife, *tapReward, economy::bigTapSecondTaps(storedLevel("AutoTapLevel")));
+    payTaps(*theLife, *tapReward, economy::bigTapSecondTaps(storedLevel(scenekeys::kAutoTapLevel)));
 }
 
 void HelloWorldScene::onBuffSkillClick(engine::Ref*) {
-    buffMultiplier = economy::buffMultiplier(storedLevel("TapBuffLevel"), getRelicEffectSum(RELIC_EFFECT_BUFF));
-    buffTimeLeft = static_cast<float>(getSkillPersistTime(economy::SKILL_BUFF, storedLevel("BuffLevel")));
+    buffMultiplier =
+        economy::buffMultiplier(storedLevel(scenekeys::kTapBuffLevel), getRelicEffectSum(RELIC_EFFECT_BUFF));
+    buffTimeLeft = static_cast<float>(getSkillPersistTime(economy::SKILL_BUFF, storedLevel(scenekeys::kBuffLevel)));
     recordSkillUse(economy::SKILL_BUFF);
     showRainbow();
     const int minutes = static_cast<int>(buffTimeLeft / 60);

@@ -6,6 +6,7 @@
 #include "economy/PlantRules.h"
 #include "platform/base/Log.h"
 #include "platform/store/KeyValueStore.h"
+#include "scene/SceneKeys.h"
 
 namespace economy {
 namespace {
@@ -17,13 +18,16 @@ struct LevelKey {
 
 // Every stored level the game reads: the tree's, the plants', the skills' and the quest tap buff's.
 std::vector<LevelKey> levelKeys() {
-    std::vector<LevelKey> keys = {{"Taplevel", kHighestLevel},         {"maintree_bonus_level", kHighestBonusLevel},
-                                  {"AutoTapLevel", kHighestLevel},     {"BigTapLevel", kHighestLevel},
-                                  {"BuffLevel", kHighestLevel},        {"TapBuffLevel", kHighestLevel},
-                                  {"QuestTapBuffLevel", kHighestBonusLevel}};
+    std::vector<LevelKey> keys = {{scenekeys::kTreeLevel, kHighestLevel},
+                                  {scenekeys::kTreeBonusLevel, kHighestBonusLevel},
+                                  {scenekeys::kAutoTapLevel, kHighestLevel},
+                                  {scenekeys::kBigTapLevel, kHighestLevel},
+                                  {scenekeys::kBuffLevel, kHighestLevel},
+                                  {scenekeys::kTapBuffLevel, kHighestLevel},
+                                  {scenekeys::kQuestTapBuffLevel, kHighestBonusLevel}};
     for (int plant = 0; plant < kPlantCount; ++plant) {
-        keys.push_back({"SanhoLevel" + std::to_string(plant), kHighestLevel});
-        keys.push_back({"sanho_bonus_level_" + std::to_string(plant), kHighestBonusLevel});
+        keys.push_back({scenekeys::plantLevel(plant), kHighestLevel});
+        keys.push_back({scenekeys::plantBonusLevel(plant), kHighestBonusLevel});
     }
     return keys;
 }

@@ -16,6 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "scene/HelloWorldScene.h"
+#include "scene/SceneKeys.h"
 #include "scene/WidgetLookup.h"
 
 using engine::ui::Button;
@@ -23,8 +24,6 @@ using engine::ui::Text;
 
 namespace {
 
-constexpr const char* kTreeLevelKey = "Taplevel";
-constexpr const char* kTreeBonusKey = "maintree_bonus_level";
 constexpr const char* kPlusIconFile = "icon_lifetab.png";
 constexpr float kPlusIconScale = 0.8f;
 
@@ -40,14 +39,14 @@ std::string bonusText() { return safeFormat("%s +200%%", {GameManager::getText("
 
 }  // namespace
 
-int HelloWorldScene::getMainTreeLevel() const { return economy::storedLevel(kTreeLevelKey); }
+int HelloWorldScene::getMainTreeLevel() const { return economy::storedLevel(scenekeys::kTreeLevel); }
 
 int HelloWorldScene::getMainTreeBonusLevel() const {
-    return economy::storedLevel(kTreeBonusKey, economy::kHighestBonusLevel);
+    return economy::storedLevel(scenekeys::kTreeBonusLevel, economy::kHighestBonusLevel);
 }
 
 void HelloWorldScene::addMainTreeBonusLevel() {
-    store().setIntegerForKey(kTreeBonusKey, std::min(getMainTreeBonusLevel(), INT_MAX - 1) + 1);
+    store().setIntegerForKey(scenekeys::kTreeBonusLevel, std::min(getMainTreeBonusLevel(), INT_MAX - 1) + 1);
 }
 
 bool HelloWorldScene::isMainTreeBonusOffered() const {
@@ -80,7 +79,7 @@ void HelloWorldScene::upgradeTapReward(int levels) {
     const BigNum boughtFromPrice = *treeUpgradePrice;
     const long long raised = static_cast<long long>(getMainTreeLevel()) + levels;
     const int newLevel = static_cast<int>(std::clamp<long long>(raised, 0, INT_MAX));
-    store().setIntegerForKey(kTreeLevelKey, newLevel);
+    store().setIntegerForKey(scenekeys::kTreeLevel, newLevel);
     updateTapReward();
     const bool showing = upgrade10Button && upgrade10Button->getOpacity() != 0;
     if (economy::isTreeBulkOfferDue(*theLife, boughtFromPrice, newLevel, showing)) {
@@ -90,7 +89,7 @@ void HelloWorldScene::upgradeTapReward(int levels) {
 }
 
 void HelloWorldScene::onBonusMainTreeClick(engine::Ref* /*sender*/) {
-    engine::log("bonus main tree");
+    engine::logDebug("bonus main tree");
     addMainTreeBonusLevel();
     updateMainTreeItem();
     updateTapReward();

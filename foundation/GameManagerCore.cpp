@@ -83,7 +83,7 @@ void GameManager::showVideoFailed() {
 }
 
 void GameManager::alertToUser(const std::string& message) {
-    engine::log("*what %s", message.c_str());
+    engine::logDebug("*what %s", message.c_str());
     if (world) {
         world->showMessage(message);
         return;
@@ -103,22 +103,22 @@ void GameManager::adViewDidFailToReceiveAdWithError(const std::string& name, con
 }
 
 void GameManager::adViewWillPresentScreen(const std::string& name) {
-    engine::log("ad will present: %s", name.c_str());
+    engine::logDebug("ad will present: %s", name.c_str());
 }
 
-void GameManager::adViewDidDismissScreen(const std::string& name) { engine::log("ad dismissed: %s", name.c_str()); }
+void GameManager::adViewDidDismissScreen(const std::string& name) { engine::logDebug("ad dismissed: %s", name.c_str()); }
 
 void GameManager::adViewWillDismissScreen(const std::string& name) { engine::PluginSdk::get().ads().load(name); }
 
 void GameManager::adViewWillLeaveApplication(const std::string& name) {
-    engine::log("ad leaves the application: %s", name.c_str());
+    engine::logDebug("ad leaves the application: %s", name.c_str());
 }
 
 void GameManager::reward(const std::string& name, const std::string& currency, double amount) {
-    engine::log("ad reward: %s %s %g", name.c_str(), currency.c_str(), amount);
+    engine::logDebug("ad reward: %s %s %g", name.c_str(), currency.c_str(), amount);
     showVideoDone();
 }
 
 void GameManager::googleSignInOrOut(bool signedIn) {
-    engine::log("%s", signedIn ? "** google Signed in" : "** google not signed in");
+    engine::logDebug("%s", signedIn ? "** google Signed in" : "** google not signed in");
 }

@@ -202,5 +202,5 @@ void GameManager::animationFadeOutDone(Node* node) {
     if (!node) return;
     if (Node* parent = node->getParent()) parent->removeChildByTag(kBackdropTag, true);
     node->removeFromParentAndCleanup(true);
-    log("layer removed");
+    logDebug("layer removed");
 }

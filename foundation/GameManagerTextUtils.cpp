@@ -31,7 +31,7 @@ void GameManager::loadNickNames() {
         if (lines[i].size() < 2) continue;
         nickNames.push_back(lines[i].substr(1, lines[i].size() - 2));
     }
-    engine::log("end load nick names");
+    engine::logDebug("end load nick names");
 }
 
 std::string GameManager::getNickName(int a, int b) {

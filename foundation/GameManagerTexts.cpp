@@ -72,7 +72,7 @@ std::string withLineBreaks(const std::string& text) {
 void GameManager::loadCSVFile() { loadLanguageSheet(); }
 
 void GameManager::loadLanguageSheet() {
-    engine::log("*fileName: %s", LANGUAGE_SHEET_FILE);
+    engine::logDebug("*fileName: %s", LANGUAGE_SHEET_FILE);
     languageSheet.clear();
     const std::vector<std::string> lines = readLines(LANGUAGE_SHEET_FILE);
     const std::vector<std::string> header = split(lines.front(), ",");
@@ -82,7 +82,7 @@ void GameManager::loadLanguageSheet() {
     }
     bool loggedExtra = false, loggedMissing = false;
     for (size_t i = 1; i < lines.size(); ++i) {
-        engine::log("%zu. %s", i, engine::printable(lines[i]).c_str());
+        engine::logDebug("%zu. %s", i, engine::printable(lines[i]).c_str());
         const std::vector<std::string> fields = split(lines[i], ",");
         // The piece after a final CRLF is an empty row by the format, not a short one.
         if (fields.size() < header.size() && !(i + 1 == lines.size() && lines[i].empty()))
@@ -97,7 +97,7 @@ void GameManager::loadLanguageSheet() {
         }
         languageSheet[fields.front()] = std::move(row);
     }
-    engine::log("end language");
+    engine::logDebug("end language");
 }
 
 void GameManager::loadCSV(std::vector<CsvRow>& rows, const std::string& fileName) {
@@ -113,7 +113,7 @@ void GameManager::loadCSV(std::vector<CsvRow>& rows, const std::string& fileName
                 break;
             }
             row[keys[j]] = fields[j];
-            engine::log("keys.at(j).asString(): %s", keys[j].c_str());
+            engine::logDebug("keys.at(j).asString(): %s", keys[j].c_str());
         }
         rows.push_back(std::move(row));
     }

@@ -14,6 +14,8 @@
 #include "platform/media/Texture.h"
 #include "platform/runtime/Director.h"
 #include "platform/scene/Layer.h"
+#include "platform/media/Texture.h"
+#include "platform/media/TextureCache.h"
 #include "platform/scene/RenderTexture.h"
 #include "platform/scene/Sprite.h"
 
@@ -32,7 +34,12 @@ engine::Sprite* spriteOfChangedImage(engine::Image& image, const PixelChange& ch
 engine::Sprite* spriteOfChangedFile(const char* file, const PixelChange& change) {
     const std::string name = file ? file : "";
     engine::RefPtr<engine::Image> image(engine::Image::create());
-    if (!image->initWithImageFile(name)) return engine::Sprite::create(name);
+    // A picture the launch decoded already is copied rather than decoded again.
+    const engine::Texture* known = engine::TextureCache::getInstance().getTextureForKey(name);
+    const bool copied = known && !known->isPlaceholder() &&
+                        image->initWithRawData(known->getData(), known->getDataLen(), known->getPixelsWide(),
+                                               known->getPixelsHigh(), known->hasAlpha());
+    if (!copied && !image->initWithImageFile(name)) return engine::Sprite::create(name);
     return spriteOfChangedImage(*image, change);
 }
 

@@ -107,7 +107,7 @@ void TimeManager::retryLater(int status) {
 }
 
 void TimeManager::onHttpRequestCompleted(HttpClient*, HttpResponse* response) {
-    engine::log("time complete request http");
+    engine::logDebug("time complete request http");
     fetching_ = false;
     if (!response->isSucceed()) {
         // The error text can name the host: only the status goes to the log.
@@ -115,7 +115,7 @@ void TimeManager::onHttpRequestCompleted(HttpClient*, HttpResponse* response) {
         return;
     }
     // The body is an outside peer's text: only its size is logged.
-    engine::log("web time: answer of %zu bytes", response->getResponseData().size());
+    engine::logDebug("web time: answer of %zu bytes", response->getResponseData().size());
     const auto& header = response->getResponseHeader();
     const std::optional<std::int32_t> time = parseHttpDate(std::string(header.begin(), header.end()));
     if (!time) {
@@ -123,7 +123,7 @@ void TimeManager::onHttpRequestCompleted(HttpClient*, HttpResponse* response) {
         return;
     }
     webTime = *time;
-    engine::log("** web time: %ld", static_cast<long>(webTime));
+    engine::logDebug("** web time: %ld", static_cast<long>(webTime));
     tmToday = engine::Clock::localTime(webTime);
     tmYesterday = engine::Clock::localTime(static_cast<std::int64_t>(webTime) - 86400);
     localTimeAtFetch = static_cast<std::int32_t>(engine::Clock::seconds());
@@ -141,7 +141,7 @@ int TimeManager::getMonthIndex(const std::string& text) {
 }
 
 void TimeManager::onLoadGameUserInfoComplete() {
-    engine::log("web time: %ld", static_cast<long>(webTime));
+    engine::logDebug("web time: %ld", static_cast<long>(webTime));
     localTimeAtFetch = static_cast<std::int32_t>(engine::Clock::seconds());
 }
 

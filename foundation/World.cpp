@@ -38,9 +38,9 @@ void World::rewardVideoLater(float /*dt*/) {
         manager->addGem(5);
         return;
     }
-    engine::log("reward video of kind %d: paid by the main scene", manager->pendingVideoKind);
+    engine::logDebug("reward video of kind %d: paid by the main scene", manager->pendingVideoKind);
 }
 
-void World::showMessage(const std::string& message) { engine::log("message: %s", message.c_str()); }
+void World::showMessage(const std::string& message) { engine::logDebug("message: %s", message.c_str()); }
 
 engine::Size World::getVisibleSize() const { return engine::Director::getInstance()->getVisibleSize(); }

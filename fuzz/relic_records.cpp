@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "animals/RelicKeys.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/SceneTables.h"
 #include "fuzz/StoredValues.h"
@@ -15,14 +16,14 @@
 
 namespace {
 std::string relicKey(FuzzedDataProvider& input) {
-    const std::string n = std::to_string(input.ConsumeIntegralInRange(-2, 25));
+    const int n = input.ConsumeIntegralInRange(-2, 25);
     switch (input.ConsumeIntegralInRange(0, 5)) {
-        case 0: return "RelicHaveIt" + n;
-        case 1: return "RelicInUse" + n;
-        case 2: return "RelicReadyStartTime" + n;
-        case 3: return "RelicSlotUnlockedFormat" + n;
-        case 4: return "RelicPoint";
-        default: return "KEY_TOTAL_RELIC_GET";
+        case 0: return relickeys::haveIt(n);
+        case 1: return relickeys::inUse(n);
+        case 2: return relickeys::readyStartTime(n);
+        case 3: return relickeys::slotUnlocked(n);
+        case 4: return relickeys::kRelicPoint;
+        default: return relickeys::kTotalRelicGet;
     }
 }
 }  // namespace

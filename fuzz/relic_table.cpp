@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "animals/RelicKeys.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/SceneTables.h"
 
@@ -12,8 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     auto scene = bareScene();
     scene->loadRelicCSV();
     for (int relic = -1; relic <= scene->getRelicCount(); ++relic) {
-        store.setBoolForKey("RelicInUse" + std::to_string(relic), true);
-        store.setBoolForKey("RelicHaveIt" + std::to_string(relic), true);
+        store.setBoolForKey(relickeys::inUse(relic), true);
+        store.setBoolForKey(relickeys::haveIt(relic), true);
         for (int column = -1; column <= HelloWorldScene::RELIC_COLUMN_COUNT; ++column) (void)scene->getRelicField(relic, column);
         (void)scene->getRelicGrade(relic);
         (void)scene->getRelicWeight(relic);

@@ -5,10 +5,11 @@
 #include "platform/bridge/Settings.h"
 #include "platform/store/KeyValueStore.h"
 #include "scene/HelloWorldScene.h"
+#include "scene/SceneKeys.h"
 
 int HelloWorldScene::addAchievementCurrent(int code, int amount) {
     engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
-    const std::string key = "achievement_current_" + std::to_string(code);
+    const std::string key = scenekeys::achievementCurrent(code);
     const long long sum = static_cast<long long>(store.getIntegerForKey(key, 0)) + amount;
     const int value = static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
     store.setIntegerForKey(key, value);

@@ -15,7 +15,7 @@ void HelloWorldScene::onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engi
             showExitPopup();
         }
     }
-    engine::log("Key with keycode %d released", static_cast<int>(keyCode));
+    engine::logDebug("Key with keycode %d released", static_cast<int>(keyCode));
 }
 
 void HelloWorldScene::showExitPopup() {

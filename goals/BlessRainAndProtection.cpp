@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
 #include "scene/HelloWorldScene.h"
+#include "scene/SceneKeys.h"
 
 namespace {
 
@@ -51,9 +52,9 @@ void HelloWorldScene::createRainingEffect() {
         rainIcon->removeFromParent();
         removeIfSet(rainTimeLabel);
     }
-    engine::log("sptRain created");
+    engine::logDebug("sptRain created");
     rainIcon = engine::Sprite::create("UI/shop/rain.png");
-    rainTimeLabel = addIconWithTimeLabel(this, rainIcon, kRainOffset, "raining_end_time");
+    rainTimeLabel = addIconWithTimeLabel(this, rainIcon, kRainOffset, scenekeys::kRainingEndTime);
     isRaining = true;
     updateTapReward();
     updateCurrencyLabels();
@@ -64,7 +65,7 @@ void HelloWorldScene::stopRainingEffect() {
     if (isRaining) {
         unschedule("raining");
         if (rainIcon) {
-            engine::log("sptRain destroyed");
+            engine::logDebug("sptRain destroyed");
             rainIcon->removeFromParent();
             rainIcon = nullptr;
             removeIfSet(rainTimeLabel);
@@ -113,12 +114,12 @@ void HelloWorldScene::createOdinEffect() {
         protectionIcon->removeFromParent();
         removeIfSet(protectionTimeLabel);
     }
-    engine::log("sptShield created");
+    engine::logDebug("sptShield created");
     protectionIcon = engine::Sprite::create("UI/shop/odin.png");
     protectionIcon->runAction(engine::RepeatForever::create(engine::Sequence::create(
         engine::ScaleTo::create(0.1f, 0.7f), engine::CallFunc::create([this] { onOdinHeartHit(); }),
         engine::EaseBackOut::create(engine::ScaleTo::create(0.1f, 1.0f)), engine::DelayTime::create(1.0f))));
-    protectionTimeLabel = addIconWithTimeLabel(this, protectionIcon, kOdinOffset, "odin_end_time");
+    protectionTimeLabel = addIconWithTimeLabel(this, protectionIcon, kOdinOffset, scenekeys::kOdinEndTime);
 }
 
 void HelloWorldScene::destroyOdinEffect() {

@@ -2,6 +2,7 @@
 
 #include "economy/StoredLevel.h"
 #include "scene/HelloWorldScene.h"
+#include "scene/SceneKeys.h"
 
 // Least bodies for the goals a field tap and a purchase reach; they go when the goals land.
 void HelloWorldScene::addQuestProgress(int quest, int amount) {
@@ -14,7 +15,7 @@ void HelloWorldScene::addQuestProgress(int quest, int amount) {
 
 // Nothing in the game raises it.
 int HelloWorldScene::getQuestTapBuffLevel() const {
-    return economy::storedLevel("QuestTapBuffLevel", economy::kHighestBonusLevel);
+    return economy::storedLevel(scenekeys::kQuestTapBuffLevel, economy::kHighestBonusLevel);
 }
 
 void HelloWorldScene::onAnimalOnFieldClick(Character*) {}

@@ -3,7 +3,6 @@
 #include <ostream>
 
 #include "foundation/NativeInterface.h"
-#include "host/Numbers.h"
 #include "host/StoreDump.h"
 #include "platform/bridge/DesktopJavaSide.h"
 #include "platform/bridge/PluginSdk.h"
@@ -25,8 +24,9 @@ using engine::KeyValueStore;
 
 volatile std::sig_atomic_t Host::stopRequested_ = 0;
 
-Host::Host(engine::Application& app, const Options& options, HostClock::Mode clockMode, std::ostream& out)
-    : app_(app), options_(options), clock_(clockMode, options.clock), out_(out) {
+Host::Host(engine::Application& app, const Options& options, HostClock::Mode clockMode, std::ostream& out,
+           HostClock::TimeSource timeSource)
+    : app_(app), options_(options), clock_(clockMode, options.clock, timeSource), out_(out) {
     stopRequested_ = 0;
 }
 
@@ -70,14 +70,15 @@ bool Host::start(std::string& error) {
         resize(width, height);
     }
     director->step(0);
+    clock_.restartFrameTimer();
     return true;
 }
 
 void Host::tick() {
     if (quit_) return;
-    clock_.tick();
+    const double frameSeconds = clock_.tick();
     Director* director = Director::getInstance();
-    if (director->isAnimating()) director->step(static_cast<float>(kFrameSeconds));
+    if (director->isAnimating()) director->step(static_cast<float>(frameSeconds));
 }
 
 bool Host::shouldStop() const { return stopRequested_ != 0 || (launched_ && Director::getInstance()->isEnded()); }
@@ -105,6 +106,8 @@ void Host::enterBackground() {
 void Host::enterForeground() {
     if (!launched_ || quit_ || !inBackground_) return;
     inBackground_ = false;
+    // The time spent away is not a frame's.
+    clock_.restartFrameTimer();
     app_.applicationWillEnterForeground();
 }
 
@@ -136,7 +139,11 @@ bool Host::serverIdle() const {
 void Host::quit() {
     if (quit_) return;
     if (launched_) {
-        if (inBackground_) KeyValueStore::getInstance().flush();
+        // A game that ended itself with its animation stopped (the exit popup) has just been through its
+        // background path: once is enough, the store only needs its flush.
+        Director* director = Director::getInstance();
+        const bool savedOnItsWayOut = director->isEnded() && !director->isAnimating();
+        if (inBackground_ || savedOnItsWayOut) KeyValueStore::getInstance().flush();
         else enterBackground();
         if (options_.dumpStore) dumpStore();
     }

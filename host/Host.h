@@ -25,8 +25,10 @@ inline constexpr const char* kViewName = "Marrowquill";
 // The runners (headless, window) decide when frames happen and feed input; the application is pluggable.
 class Host {
 public:
-    // `out` receives the store dump. The host does not own the application.
-    Host(engine::Application& app, const Options& options, HostClock::Mode clockMode, std::ostream& out);
+    // `out` receives the store dump. The host does not own the application. `timeSource` is the real clock's
+    // reading (tests pass their own).
+    Host(engine::Application& app, const Options& options, HostClock::Mode clockMode, std::ostream& out,
+         HostClock::TimeSource timeSource = HostClock::systemTime);
     // Quits if that has not happened yet.
     ~Host();
     Host(const Host&) = delete;
@@ -40,8 +42,9 @@ public:
     // False, with `error` set, when the folders cannot be used or the application does not launch.
     bool start(std::string& error);
 
-    // One frame period of 1/60 s: the game clock moves, and the director steps unless the animation is stopped
-    // (while the game is in the background time still passes, but no frame runs).
+    // One frame: the game clock moves, and the director steps by the frame's game time (headless exactly 1/60 s,
+    // in a window the real time of the frame, clamped after a stall) unless the animation is stopped (while the
+    // game is in the background time still passes, but no frame runs).
     void tick();
     // The game asked to end (Director::end) or the process was interrupted.
     bool shouldStop() const;
@@ -62,7 +65,8 @@ public:
     // False when refused: the time would leave the clock's range (HostClock::jump).
     bool jumpClock(double seconds) { return clock_.jump(seconds); }
 
-    // The one way out: the background path unless the game is already there, a final flush, the store dump
+    // The one way out: the background path unless the game is already there (or ended itself with its animation
+    // stopped, its own exit having saved), a final flush, the store dump
     // when asked for, the engine torn down, the store closed. Later calls do nothing.
     void quit();
 

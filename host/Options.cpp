@@ -40,6 +40,7 @@ const std::map<std::string, bool Options::*>& flagOptions() {
         {"--headless", &Options::headless},
         {"--portrait", &Options::portrait},
         {"--dump-store", &Options::dumpStore},
+        {"--verbose", &Options::verbose},
         {"--help", &Options::help},
         {"-h", &Options::help},
     };
@@ -91,6 +92,7 @@ Plays Marrowquill in a 1334x750 window, or drives it without one.
   --assets DIR       the game's assets folder
   --clock EPOCH      start the game clock at EPOCH (seconds since 1970)
   --dump-store       print every stored key as key=value, sorted, after the run
+  --verbose          log everything on stderr (by default only warnings and errors)
   -h, --help         show this text
 
 Script commands: wait S | tap X Y | drag X1 Y1 X2 Y2 S | click PATH | key back |

@@ -11,6 +11,7 @@ struct Options {
     bool portrait = false;
     bool dumpStore = false;
     bool help = false;
+    bool verbose = false;                // every log line on stderr, debug lines too
     std::optional<double> seconds;       // run this much game time, then quit
     std::optional<std::string> script;   // run this script, then quit
     std::optional<std::string> dataDir;  // the writable folder (FileUtils' default otherwise)

@@ -14,6 +14,7 @@
 #include "host/Script.h"
 #include "host/ScriptRunner.h"
 #include "host/WindowRunner.h"
+#include "platform/base/Log.h"
 #include "platform/store/FileUtils.h"
 
 namespace host {
@@ -125,6 +126,7 @@ int runProgram(const Options& options, engine::Application& app, std::ostream& o
         return kExitBadArguments;
     }
     InterruptGuard interrupts;
+    engine::setLogLevel(options.verbose ? engine::LogLevel::DEBUG : engine::LogLevel::WARNING);
     if (options.headless) {
         Host host(app, options, HostClock::Mode::SIMULATED, out);
         HeadlessRunner runner(host, options.frameWidth(), options.frameHeight());

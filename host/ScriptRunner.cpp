@@ -9,11 +9,11 @@
 #include "host/ExitCodes.h"
 #include "host/FrameDriver.h"
 #include "host/Host.h"
-#include "host/NodePath.h"
 #include "host/Numbers.h"
 #include "host/Screenshot.h"
 #include "platform/runtime/Director.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/FindByPath.h"
 #include "platform/ui/Widget.h"
 
 namespace host {
@@ -21,6 +21,14 @@ namespace host {
 using Kind = ScriptCommand::Kind;
 using Phase = engine::EventTouch::EventCode;
 using engine::EventKeyboard;
+
+namespace {
+// Where a click lands: the centre of the node's content rectangle, in world (design) units.
+engine::Vec2 worldCentre(const engine::Node& node) {
+    const engine::Size& size = node.getContentSize();
+    return node.convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+}
+}  // namespace
 
 int ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
     for (const ScriptCommand& command : commands) {
@@ -129,7 +137,8 @@ ScriptRunner::Outcome ScriptRunner::drag(const ScriptCommand& command) {
 }
 
 ScriptRunner::Outcome ScriptRunner::click(const ScriptCommand& command) {
-    engine::Node* node = findNodeByPath(engine::Director::getInstance()->getRunningScene(), command.text);
+    // The engine's own lookup by names (it logs the missing step; the error line below names the script line).
+    engine::Node* node = engine::ui::findByPath(engine::Director::getInstance()->getRunningScene(), command.text);
     const auto* widget = dynamic_cast<const engine::ui::Widget*>(node);
     const engine::Vec2 centre = node ? worldCentre(*node) : engine::Vec2();
     const char* problem = !node                         ? "no node at "

@@ -14,6 +14,7 @@
 #include "platform/store/KeyValueStore.h"
 #include "scene/HelloWorldScene.h"
 #include "scene/MakerLogo.h"
+#include "scene/SceneKeys.h"
 
 namespace {
 const engine::Color4B kWhite(255, 255, 255, 255);
@@ -74,8 +75,8 @@ void IntroScene::hideLogo() {
 
 void IntroScene::showIntro() {
     engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
-    const bool firstTime = store.getBoolForKey(kFirstTimeKey, true);
-    store.setBoolForKey(kFirstTimeKey, false);
+    const bool firstTime = store.getBoolForKey(scenekeys::kFirstTime, true);
+    store.setBoolForKey(scenekeys::kFirstTime, false);
     if (firstTime) {
         playCinematic();
         return;

@@ -18,7 +18,6 @@ class Touch;
 // 90 degrees.
 class IntroScene : public engine::Layer {
 public:
-    static constexpr const char* kFirstTimeKey = "KEY_IS_FIRST_TIME";
     static constexpr int kIntroRootZ = 10000;
 
     // A plain scene holding a new intro.
@@ -32,7 +31,7 @@ public:
     bool init() override;
     // The logo's sequence has ended (4 s after the scene starts).
     void hideLogo();
-    // First run: the cinematic; afterwards: the title screen. "KEY_IS_FIRST_TIME" is cleared before either.
+    // First run: the cinematic; afterwards: the title screen. The first-run flag is cleared before either.
     void showIntro();
     void addListener();
     // A touch that ends hands over once the intro allows it; nothing while the logo shows.

@@ -11,6 +11,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "scene/HelloWorldScene.h"
+#include "scene/ScreenLayout.h"
 #include "scene/WidgetLookup.h"
 
 namespace {
@@ -61,7 +62,7 @@ void HelloWorldScene::buildFieldView() {
     Sprite* land = Sprite::create("land_2.png");
     land->setAnchorPoint(Vec2(0, 1));
     land->setPosition(Vec2(0, 0));
-    land->setScale(FIELD_WIDTH, 2);
+    land->setScale(screenlayout::kFieldWidth, 2);
     fieldView->addChild(land);
 }
 
@@ -177,7 +178,7 @@ void HelloWorldScene::buildMountainsAndRocks() {
     };
     // Mountain 1 starts where mountain 0 ends, whatever the art's width: its x is filled in below.
     Placement mountains[] = {
-        {{0, 0}, {0, 363}}, {{0, 0}, {0, 361}}, {{1, 0}, {2110, 366}}, {{1, 0}, {FIELD_WIDTH, 364}}};
+        {{0, 0}, {0, 363}}, {{0, 0}, {0, 361}}, {{1, 0}, {2110, 366}}, {{1, 0}, {screenlayout::kFieldWidth, 364}}};
     constexpr float kMountainScale = 2;
     for (int i = 0; i < 4; ++i) {
         Sprite* mountain = frameSprite(numberedName("mountain", i));
@@ -188,7 +189,7 @@ void HelloWorldScene::buildMountainsAndRocks() {
         groundBatch->addChild(mountain);
     }
 
-    const Placement rocks[] = {{{0, 0}, {0, 0}}, {{0, 0}, {534, 0}}, {{1, 0}, {FIELD_WIDTH, 0}}};
+    const Placement rocks[] = {{{0, 0}, {0, 0}}, {{0, 0}, {534, 0}}, {{1, 0}, {screenlayout::kFieldWidth, 0}}};
     for (int i = 0; i < 3; ++i) {
         Sprite* rock = frameSprite(numberedName("frontRock", i));
         rock->setAnchorPoint(rocks[i].anchor);

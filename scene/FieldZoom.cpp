@@ -4,11 +4,9 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/ScrollView.h"
 #include "scene/HelloWorldScene.h"
+#include "scene/ScreenLayout.h"
 
 namespace {
-constexpr float kPortraitFieldY = 584;
-// The inner container's home: the same in portrait and landscape.
-constexpr float kInnerHomeOffset = 1334;
 constexpr float kInnerReturnDelay = 2.0f;
 constexpr float kInnerReturnTime = 0.2f;
 constexpr float kFieldMoveTime = 0.3f;
@@ -16,7 +14,9 @@ constexpr float kZoomTime = 0.3f;
 constexpr float kZoomHold = 1.0f;
 }  // namespace
 
-float HelloWorldScene::fieldHomeY() { return GameManager::getInstance()->isPortrait ? kPortraitFieldY : 0; }
+float HelloWorldScene::fieldHomeY() {
+    return GameManager::getInstance()->isPortrait ? screenlayout::kFieldYPortrait : 0;
+}
 
 void HelloWorldScene::zoomInScrolllView(engine::Node* node, float scale) {
     // Decorations placed while the scene is built do not zoom.
@@ -32,7 +32,8 @@ void HelloWorldScene::zoomInScrolllView(engine::Node* node, float scale) {
     GameManager::scrollToItem(fieldView, node->getPosition(), engine::Vec2(0, 0));
     inner->runAction(engine::Sequence::create(
         engine::DelayTime::create(kInnerReturnDelay),
-        engine::MoveTo::create(kInnerReturnTime, engine::Vec2(visibleSize.width / 2 - kInnerHomeOffset, 0))));
+        engine::MoveTo::create(kInnerReturnTime,
+                               engine::Vec2(visibleSize.width / 2 - screenlayout::kInnerHomePortrait, 0))));
 
     showParticle(node, static_cast<int>(node->getBoundingBox().size.width));
 

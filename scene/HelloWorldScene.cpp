@@ -15,6 +15,7 @@
 #include "platform/scene/PointArray.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/KeyValueStore.h"
+#include "scene/SceneKeys.h"
 
 HelloWorldScene* HelloWorldScene::create() { return engine::createAndInit<HelloWorldScene>(); }
 
@@ -41,7 +42,8 @@ namespace {
 // groups, which would make a debt of the life (read as 0), or groups of 1000 and more, which the comparison
 // reads as a smaller number than they are (carried into normal form). Each is told once.
 void loadStoredLife(BigNum& life) {
-    life.setNumFromFullNumberByDotSplitString(engine::KeyValueStore::getInstance().getStringForKey("TheLife", "0"));
+    life.setNumFromFullNumberByDotSplitString(
+        engine::KeyValueStore::getInstance().getStringForKey(scenekeys::kLife, "0"));
     const auto& groups = life.groups;
     if (std::any_of(groups.begin(), groups.end(), [](std::int32_t g) { return g < 0; })) {
         engine::log("the stored life has a negative group: it reads as 0");
@@ -56,7 +58,7 @@ void startPlayService() {
     engine::PluginPlayService& playService = engine::PluginSdk::get().playService();
     playService.init();
     playService.signIn();
-    engine::log("play service signed in: %s", playService.isSignedIn() ? "yes" : "no");
+    engine::logDebug("play service signed in: %s", playService.isSignedIn() ? "yes" : "no");
 }
 
 }  // namespace
@@ -136,7 +138,7 @@ bool HelloWorldScene::init() {
                                                                                                    this);
 
     updateNotification();
-    engine::log("updateNotification: helloworld");
+    engine::logDebug("updateNotification: helloworld");
 
     tapQuestCount = getQuestProgress(QUEST_TAP);
     tapQuestDone = tapQuestCount >= getQuestMaxCount(QUEST_TAP);
@@ -146,7 +148,7 @@ bool HelloWorldScene::init() {
     updateCurrencyLabels();
     runTreeIdleAnimation();
 
-    if (!engine::KeyValueStore::getInstance().getBoolForKey("prologueDone", false)) {
+    if (!engine::KeyValueStore::getInstance().getBoolForKey(scenekeys::kPrologueDone, false)) {
         showPrologue();
     } else {
         startPlaying();
@@ -158,7 +160,7 @@ bool HelloWorldScene::init() {
     scheduleOnce([this](float dt) { onPresentUpdate(dt); }, 60.0f, "onPresentUpdate");
     buildEdgeMarkers();
 
-    engine::log("init done");
+    engine::logDebug("init done");
     initDone = true;
     return true;
 }

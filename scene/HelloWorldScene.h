@@ -390,8 +390,6 @@ public:
     virtual bool settleAbsentReward();
 
     static constexpr int SKILL_RING_ACTION_TAG = 4100;  // the one running progress of a ring
-    // The stored use times, by skill index (doubles of game-clock seconds; the last one is the reset's).
-    static const char* const SKILL_USE_TIME_KEYS[4];
 
     // Pieces of the handlers and the check.
     // Disables the button, stores the use time, counts daily quest 5 (up to its goal) and "KEY_TOTAL_SKILL_USE".
@@ -518,7 +516,6 @@ public:
 
     static constexpr int SKILL_COUNT = 4;
     static constexpr int MAIN_TAB_COUNT = 7;
-    static constexpr int FOLD_BUTTON_SHIFT = 750;
     static constexpr int SKILL_TIME_Z_ORDER = 101;
     static constexpr int RECORD_BUTTON_Z_ORDER = 99999;
     static constexpr int CORNER_BUTTON_Z_ORDER = 10;
@@ -607,9 +604,7 @@ public:
 
     // The row pitch: height and gap.
     int listRowPitch() const { return listItemHeight + listItemSpacing; }
-    static constexpr int PLANT_COUNT = 14;
     static constexpr float LIST_ROW_X = 12;
-    static constexpr float PAGE_WIDTH = 750;
     static constexpr int TREE_ROW_TAG = 10000;
     static constexpr int COLLECTION_COLUMNS = 5;
     static constexpr float COLLECTION_PITCH = 140;
@@ -658,7 +653,6 @@ public:
     static constexpr int SUN_RAY_COUNT = 20;
     static constexpr int SKY_STAR_COUNT = 100;
     static constexpr int TREE_LEAF_COUNT = 4;
-    static constexpr float FIELD_WIDTH = 2668;  // twice the design width; the tree stands in the middle
 
     engine::Vec2 fieldTouchStart;  // the inner container's position at the last press
     engine::SpriteBatchNode* skyBatch = nullptr;
@@ -789,6 +783,9 @@ public:
     void cullFieldAnimals();          // off-screen animals leave the field view; the edge markers follow
     void runOneSecondTick();          // income, the open page, protection and rain, the life label
     void runSaveTick();               // every 1.3 s: the tree's buy button, "TheLife", the red dots
+    // Stores the life ("TheLife"). Whatever stores a change that the life pays for, or that pays the life, calls
+    // it in the same frame, so that both land in one store commit; the save tick stores the income between.
+    void saveLife();
     void countPlayTime(float dt);     // "TOTAL_PLAY_TIME" +7 every 7 s of frames
     void updateFieldDepth();          // lower animals in front and larger
     void checkHourlyAttack();         // settles the attack of the hour just ended; the warning icon
@@ -849,8 +846,6 @@ public:
         TAB_SHOP,
         TAB_ACHIEVEMENT,
     };
-    static constexpr float MENU_COLUMN_WIDTH = 750;  // the tabs, pages and status panel
-    static constexpr float MENU_FOLD_DROP = 420;     // how far the folded menu sinks
     static constexpr float LAYOUT_MOVE_TIME = 0.3f;
 
     // The tab buttons' handler onMainMenuClick and the fold buttons' OnHideClick and OnAppearClick are declared

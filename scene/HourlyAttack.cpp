@@ -6,6 +6,7 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Button.h"
 #include "scene/HelloWorldScene.h"
+#include "scene/SceneKeys.h"
 
 namespace {
 
@@ -28,16 +29,16 @@ void HelloWorldScene::checkHourlyAttack() {
     engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
     const std::int64_t now = TimeManager::getInstance()->getCurrentTime();
     const int hour = hourOf(now);
-    int last = store.getIntegerForKey("KEY_LAST_ATTACK_CHECK_TIME", -1);
+    int last = store.getIntegerForKey(scenekeys::kLastAttackCheckTime, -1);
 
     // A popup in the second slot alone (the defence popup) does not hold the attack back.
     if (!popupFirst && !tutorialActive) {
         if (last < 0) {
             last = hour;
-            store.setIntegerForKey("KEY_LAST_ATTACK_CHECK_TIME", last);
+            store.setIntegerForKey(scenekeys::kLastAttackCheckTime, last);
         } else if (static_cast<std::int64_t>(hour) - last == 1) {
             // Larger gaps are the absent-attack check's to settle.
-            engine::log("just defeneded");
+            engine::logDebug("just defeneded");
             showAttackResult(doAttackIsSuccess(true), true);
         }
     }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "economy/PlantRules.h"
 #include "foundation/GameManager.h"
 #include "foundation/SafeFormat.h"
 #include "platform/scene/Label.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "scene/HelloWorldScene.h"
+#include "scene/ScreenLayout.h"
 #include "scene/WidgetLookup.h"
 
 using engine::ui::Button;
@@ -57,7 +59,8 @@ void HelloWorldScene::buildPlantPage() {
 
     listItemSpacing = 6;
     listItemHeight = 104;
-    plantListView->setInnerContainerSize(engine::Size(PAGE_WIDTH, static_cast<float>(PLANT_COUNT * listRowPitch())));
+    plantListView->setInnerContainerSize(
+        engine::Size(screenlayout::kPageWidth, static_cast<float>(economy::kPlantCount * listRowPitch())));
     plantListView->setClippingEnabled(true);
 
     // The tree row lies under plant row 0, which takes the same place later.
@@ -74,7 +77,7 @@ void HelloWorldScene::buildAnimalPage() { animalListView = openPage(mainLayout, 
 
 void HelloWorldScene::buildPlantRows() {
     const float top = innerHeight(plantListView);
-    for (int plant = 0; plant < PLANT_COUNT; ++plant) {
+    for (int plant = 0; plant < economy::kPlantCount; ++plant) {
         Widget* row = copyInto(plantRowTemplate.get(), plantListView);
         row->setPosition(engine::Vec2(LIST_ROW_X, top - static_cast<float>(listRowPitch() * plant)));
         row->setName(indexedName("sanhoItem", plant));
@@ -98,7 +101,7 @@ void HelloWorldScene::buildCollectionPage() {
     collectionView = openPage(mainLayout, "svCollection", tabPages);
     const int kinds = static_cast<int>(csvAnimalName.size());
     const int rows = kinds > 0 ? (kinds - 1) / COLLECTION_COLUMNS + 1 : 1;
-    collectionView->setInnerContainerSize(engine::Size(PAGE_WIDTH, rows * COLLECTION_PITCH + 40));
+    collectionView->setInnerContainerSize(engine::Size(screenlayout::kPageWidth, rows * COLLECTION_PITCH + 40));
     const float top = innerHeight(collectionView);
     for (int kind = 0; kind < kinds; ++kind) {
         ImageView* cell = ImageView::create("res/icon_frame_1_120X120.png");
@@ -152,13 +155,14 @@ void HelloWorldScene::buildCollectionPage() {
 
 void HelloWorldScene::buildRelicPage() {
     relicListView = openPage(mainLayout, "svRelic", tabPages);
-    relicListView->setInnerContainerSize(engine::Size(PAGE_WIDTH, static_cast<float>(5 * listRowPitch())));
+    relicListView->setInnerContainerSize(
+        engine::Size(screenlayout::kPageWidth, static_cast<float>(5 * listRowPitch())));
     resetRelic();
 }
 
 void HelloWorldScene::buildMapPage() {
     mapView = openPage(mainLayout, "svMap", tabPages);
-    mapView->setInnerContainerSize(engine::Size(PAGE_WIDTH, 0));
+    mapView->setInnerContainerSize(engine::Size(screenlayout::kPageWidth, 0));
     mapItem = findWidget<Widget>(mainLayout, "itemMap");
     mapItem->setVisible(false);
     engine::Label* soon = engine::Label::createWithTTF("a", kLabelFont, 25);
@@ -189,7 +193,8 @@ void HelloWorldScene::buildShopPage() {
     const engine::Color4B titleColour(57, 60, 51, 255);
 
     shopView = openPage(mainLayout, "svShop", tabPages);
-    shopView->setInnerContainerSize(engine::Size(PAGE_WIDTH, static_cast<float>(shopItemCount * listRowPitch())));
+    shopView->setInnerContainerSize(
+        engine::Size(screenlayout::kPageWidth, static_cast<float>(shopItemCount * listRowPitch())));
     const float top = innerHeight(shopView);
     for (int i = 0; i < shopItemCount && i < static_cast<int>(std::size(kRows)); ++i) {
         const ShopRow& content = kRows[i];
@@ -265,7 +270,8 @@ void HelloWorldScene::buildAchievementPage() {
     // Every row fits, the last one included, under the band the cells start below.
     const int rows = (achievementCount + ACHIEVEMENT_COLUMNS - 1) / ACHIEVEMENT_COLUMNS;
     const float rowPitch = ACHIEVEMENT_CELL_HEIGHT + static_cast<float>(listItemSpacing);
-    achievementView->setInnerContainerSize(engine::Size(PAGE_WIDTH, rows * rowPitch + ACHIEVEMENT_TOP_BAND));
+    achievementView->setInnerContainerSize(
+        engine::Size(screenlayout::kPageWidth, rows * rowPitch + ACHIEVEMENT_TOP_BAND));
     const float top = innerHeight(achievementView);
     for (int i = 0; i < achievementCount; ++i) {
         const int code = getAchievementIndex(i);

@@ -30,12 +30,12 @@ bool LogoSplash::init() {
 }
 
 void LogoSplash::goToNext() {
-    engine::log("goTonext");
+    engine::logDebug("goTonext");
     GameManager::getInstance()->logoActive = false;
     engine::Scene* intro = IntroScene::createScene();
-    engine::log("goTonext 1");
+    engine::logDebug("goTonext 1");
     engine::Director::getInstance()->replaceScene(intro);
-    engine::log("goTonext 2");
+    engine::logDebug("goTonext 2");
 }
 
 void LogoSplash::updateOrientation() {

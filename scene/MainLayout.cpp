@@ -12,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TimelineAction.h"
 #include "scene/HelloWorldScene.h"
+#include "scene/ScreenLayout.h"
 #include "scene/WidgetLookup.h"
 
 using engine::ui::Button;
@@ -99,10 +100,10 @@ void HelloWorldScene::buildMainLayout() {
 
     Button* appear = findWidget<Button>(mainLayout, "btnAppear");
     bindClick(appear, &HelloWorldScene::OnAppearClick);
-    appear->setPositionX(appear->getPositionX() + FOLD_BUTTON_SHIFT);
+    appear->setPositionX(appear->getPositionX() + screenlayout::kFoldButtonShift);
     Button* hidden = findWidget<Button>(mainLayout, "btnHidden");
     bindClick(hidden, &HelloWorldScene::OnHideClick);
-    hidden->setPositionX(hidden->getPositionX() + FOLD_BUTTON_SHIFT);
+    hidden->setPositionX(hidden->getPositionX() + screenlayout::kFoldButtonShift);
 
     lifeLabel = findWidget<Text>(mainLayout, "pnlStatus/lblLifeCount");
 }
@@ -165,7 +166,7 @@ void HelloWorldScene::buildAnimalItem() {
         {"btnManageAnimal/lblDescription", "manage"},
     };
     for (const auto& [path, key] : texts) GameManager::setLocalizedString(findWidget<Text>(animalItem, path), key);
-    engine::log("manage: %s", findWidget<Text>(manage, "lblDescription")->getString().c_str());
+    engine::logDebug("manage: %s", findWidget<Text>(manage, "lblDescription")->getString().c_str());
 }
 
 void HelloWorldScene::buildSkillButtons() {

@@ -12,6 +12,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "scene/HelloWorldScene.h"
+#include "scene/SceneKeys.h"
 #include "scene/WidgetLookup.h"
 
 namespace {
@@ -149,7 +150,7 @@ void HelloWorldScene::runOneSecondTick() {
     engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
     const std::int64_t now = TimeManager::getInstance()->getCurrentTime();
     if (protectionIcon) {
-        const std::int64_t end = store.getIntegerForKey("odin_end_time", -1);
+        const std::int64_t end = store.getIntegerForKey(scenekeys::kOdinEndTime, -1);
         if (end > now) {
             GameManager::setTimeLeft(protectionTimeLabel, end - now);
         } else {
@@ -157,7 +158,7 @@ void HelloWorldScene::runOneSecondTick() {
         }
     }
     if (rainIcon) {
-        const std::int64_t end = store.getIntegerForKey("raining_end_time", -1);
+        const std::int64_t end = store.getIntegerForKey(scenekeys::kRainingEndTime, -1);
         if (end > now) {
             GameManager::setTimeLeft(rainTimeLabel, end - now);
         } else {
@@ -171,8 +172,13 @@ void HelloWorldScene::runOneSecondTick() {
 void HelloWorldScene::runSaveTick() {
     const bool affordable = theLife->IsBiggerThanThis(*treeUpgradePrice) >= 0;
     findWidget<engine::ui::Button>(treeItem, "btnUpgrade")->setEnabled(affordable);
-    engine::KeyValueStore::getInstance().setStringForKey("TheLife", theLife->getFullNumberStringByDotSplit());
+    saveLife();
     updateMainMenuRedBean();
+}
+
+void HelloWorldScene::saveLife() {
+    if (!theLife) return;
+    engine::KeyValueStore::getInstance().setStringForKey(scenekeys::kLife, theLife->getFullNumberStringByDotSplit());
 }
 
 void HelloWorldScene::countPlayTime(float dt) {
@@ -181,9 +187,9 @@ void HelloWorldScene::countPlayTime(float dt) {
     playTimeTimer -= PLAY_TIME_STEP;
     engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
     // A stored total near the int limit stays there instead of wrapping round.
-    const std::int64_t total = static_cast<std::int64_t>(store.getIntegerForKey("TOTAL_PLAY_TIME", 0)) +
+    const std::int64_t total = static_cast<std::int64_t>(store.getIntegerForKey(scenekeys::kTotalPlayTime, 0)) +
                                static_cast<std::int64_t>(PLAY_TIME_STEP);
-    store.setIntegerForKey("TOTAL_PLAY_TIME", static_cast<int>(std::min<std::int64_t>(total, INT32_MAX)));
+    store.setIntegerForKey(scenekeys::kTotalPlayTime, static_cast<int>(std::min<std::int64_t>(total, INT32_MAX)));
 }
 
 float HelloWorldScene::depthScale(float y) { return std::max(MIN_DEPTH_SCALE, 1 - (y / kDepthRange) * 0.5f); }

@@ -22,7 +22,7 @@ void addMakerLogo(engine::Node* parent, const engine::Size& area, float holdAfte
 
     const std::string notice = GameManager::getText("data warn");
     const std::string font = GameManager::getLocalizedFont();
-    engine::log("logo: %s, font: %s", notice.c_str(), font.c_str());
+    engine::logDebug("logo: %s, font: %s", notice.c_str(), font.c_str());
     engine::Label* label = engine::Label::createWithTTF(notice, font, 30, engine::Size::ZERO,
                                                         engine::TextHAlignment::LEFT, engine::TextVAlignment::TOP);
     label->setWidth(area.width - 20);

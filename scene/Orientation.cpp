@@ -13,6 +13,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "scene/HelloWorldScene.h"
+#include "scene/ScreenLayout.h"
 #include "scene/WidgetLookup.h"
 
 using engine::Size;
@@ -23,8 +24,6 @@ namespace {
 // Landscape puts the menu column at the right edge beside the field, portrait below the field.
 constexpr float kLastTabX = 696;  // the last tab's centre in the column
 constexpr float kPanelInset = 12;
-constexpr float kFoldButtonXPortrait = 250;
-constexpr float kFoldButtonXLandscape = 1134;
 constexpr float kSkillRowYPortrait = 664;
 constexpr float kSkillRowYLandscape = 86;
 constexpr float kSkillGap = 24;
@@ -34,9 +33,6 @@ constexpr float kRainIconDrop = 190;
 constexpr float kRainbowX = 740;
 constexpr float kRainbowAboveField = 400;
 constexpr float kSunBelowTop = 517;
-// The field's inner container at home: the tree in the middle of the field's visible part.
-constexpr float kInnerHomePortrait = 1334;
-constexpr float kInnerHomeLandscape = 1674;
 constexpr float kTutorialTextHeight = 500;
 constexpr float kTutorialOrderAboveTwoThirds = 100;
 
@@ -99,14 +95,15 @@ void HelloWorldScene::updateOrientation() {
     const float width = visibleSize.width, height = visibleSize.height;
 
     // The menu column's left edge, the folded drop and the rows that follow the orientation.
-    const float columnX = portrait ? 0 : width - MENU_COLUMN_WIDTH;
-    const float layoutY = folded ? -MENU_FOLD_DROP : 0;
+    const float columnX = portrait ? 0 : width - screenlayout::kMenuColumnWidth;
+    const float layoutY = folded ? -screenlayout::kMenuFoldDrop : 0;
     const float fieldY = fieldStartY();
-    const float skillRowY = portrait ? kSkillRowYPortrait : kSkillRowYLandscape + (folded ? MENU_FOLD_DROP : 0);
+    const float skillRowY =
+        portrait ? kSkillRowYPortrait : kSkillRowYLandscape + (folded ? screenlayout::kMenuFoldDrop : 0);
 
     const std::vector<engine::Node*> tabs(mainMenuButtons.begin(), mainMenuButtons.end());
     GameManager::arrange(columnX, width, tabs);
-    const float foldButtonX = portrait ? kFoldButtonXPortrait : kFoldButtonXLandscape;
+    const float foldButtonX = portrait ? screenlayout::kFoldButtonXPortrait : screenlayout::kFoldButtonXLandscape;
     findWidget<engine::Node>(mainLayout, "btnAppear")->setPositionX(foldButtonX);
     findWidget<engine::Node>(mainLayout, "btnHidden")->setPositionX(foldButtonX);
     const float markerY = portrait ? height * 3 / 4 : height / 2;
@@ -186,7 +183,7 @@ void HelloWorldScene::updateOrientation() {
         tabPages.at(i)->setVisible(tabPages.at(i)->getTag() == static_cast<int>(i));
     }
     const Size& inner = fieldView->getInnerContainerSize();
-    engine::log("w: %f, h: %f", inner.width, inner.height);
+    engine::logDebug("w: %f, h: %f", inner.width, inner.height);
     mainLayout->setContentSize(visibleSize);
     engine::ui::doLayout(mainLayout);
 
@@ -205,12 +202,12 @@ void HelloWorldScene::updateOrientation() {
     engine::Node* innerContainer = fieldView->getInnerContainer();
     innerContainer->stopAllActions();
     innerContainer->runAction(engine::MoveTo::create(
-        0, Vec2(width / 2 - (portrait ? kInnerHomePortrait : kInnerHomeLandscape), 0)));
+        0, Vec2(width / 2 - (portrait ? screenlayout::kInnerHomePortrait : screenlayout::kInnerHomeLandscape), 0)));
 
     if (tutorialNode) {
         findWidget<engine::Node>(tutorialNode, "imgGrayBar")->setPosition(Vec2(width / 2, height / 2));
         // Beside the menu column in landscape: the middle of the field's visible part.
-        const float textWidth = portrait ? MENU_COLUMN_WIDTH : width - MENU_COLUMN_WIDTH;
+        const float textWidth = portrait ? screenlayout::kMenuColumnWidth : width - screenlayout::kMenuColumnWidth;
         auto* order = findWidget<engine::ui::Text>(tutorialNode, "lblOrder");
         order->setPosition(portrait ? Vec2(width / 2, height * 2 / 3 + kTutorialOrderAboveTwoThirds)
                                     : Vec2(textWidth / 2, height / 2));

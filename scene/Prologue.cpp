@@ -15,14 +15,13 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Widget.h"
 #include "scene/HelloWorldScene.h"
+#include "scene/SceneKeys.h"
+#include "scene/ScreenLayout.h"
 #include "scene/WidgetLookup.h"
 
 namespace {
 
 constexpr float kCoverDrop = -600;
-constexpr float kMenuColumnWidth = 750;
-constexpr float kMenuFoldDrop = 420;
-constexpr float kFoldButtonXPortrait = 250;
 constexpr float kSignatureWidth = 10;
 constexpr size_t kSignatureCapacity = 100;
 const engine::Color4F kInk(49 / 255.0f, 4 / 255.0f, 2 / 255.0f, 1);
@@ -36,7 +35,7 @@ engine::Sequence* after(float delay, engine::FiniteTimeAction* action) {
 // Shown on the very first start. It counts as seen from the moment it is built, so a game closed during it
 // starts normally the next time.
 void HelloWorldScene::showPrologue() {
-    engine::KeyValueStore::getInstance().setBoolForKey("prologueDone", true);
+    engine::KeyValueStore::getInstance().setBoolForKey(scenekeys::kPrologueDone, true);
     constexpr float T = PROLOGUE_COVER_TIME, F = PROLOGUE_FADE_TIME, D = PROLOGUE_PAUSE;
 
     prologueNode = engine::ui::LayoutLoader::createNode("Prologue.csb");
@@ -67,7 +66,7 @@ void HelloWorldScene::showPrologue() {
     const std::string story1Head = GameManager::getText("prologue 2");
     GameManager::setStringWithLocalizedFont(story1Head + "\n\n" + GameManager::getText("prologue 3"), story1);
     story1->runAction(after(T - F + D, engine::FadeOut::create(F)));
-    engine::log("std: %s", story1Head.c_str());
+    engine::logDebug("std: %s", story1Head.c_str());
 
     auto* pad = findWidget<engine::ui::ScrollView>(prologueNode, "scrollView");
     pad->addTouchEventListener(
@@ -133,13 +132,13 @@ void HelloWorldScene::startGame() {
     const std::vector<engine::Node*> tabs(mainMenuButtons.begin(), mainMenuButtons.end());
     if (manager->isPortrait) {
         GameManager::arrange(0, shortSide, tabs);
-        unfold->setPositionX(kFoldButtonXPortrait);
-        fold->setPositionX(kFoldButtonXPortrait);
+        unfold->setPositionX(screenlayout::kFoldButtonXPortrait);
+        fold->setPositionX(screenlayout::kFoldButtonXPortrait);
     } else {
-        GameManager::arrange(visibleSize.width - kMenuColumnWidth, longSide, tabs);
+        GameManager::arrange(visibleSize.width - screenlayout::kMenuColumnWidth, longSide, tabs);
     }
     // The menu is folded exactly while the unfold button shows.
-    const float uiY = unfold->isVisible() ? -kMenuFoldDrop : 0;
+    const float uiY = unfold->isVisible() ? -screenlayout::kMenuFoldDrop : 0;
     mainLayout->setPosition(engine::Vec2(0, uiY));
 }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "animals/AnimalKeys.h"
 #include "animals/StoredAnimalIds.h"
 #include "foundation/GameManager.h"
 #include "foundation/TimeManager.h"
@@ -8,10 +9,12 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/ScrollView.h"
 #include "scene/HelloWorldScene.h"
+#include "scene/SceneKeys.h"
+#include "scene/ScreenLayout.h"
 #include "scene/WidgetLookup.h"
 
 void HelloWorldScene::restoreFieldAnimals() {
-    const int issued = engine::KeyValueStore::getInstance().getIntegerForKey("KEY_NEXT_ID", 0);
+    const int issued = engine::KeyValueStore::getInstance().getIntegerForKey(animalkeys::kNextId, 0);
     if (issued > MAX_RESTORED_ANIMAL_IDS) {
         engine::log("animals: %d ids issued, only the first %d are restored", issued, MAX_RESTORED_ANIMAL_IDS);
     }
@@ -34,15 +37,19 @@ void HelloWorldScene::restoreFieldAnimals() {
 void HelloWorldScene::restoreProtectionAndRain() {
     const engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
     // The clock is read afresh for each: an end time equal to now restores nothing.
-    if (store.getIntegerForKey("odin_end_time", -1) > TimeManager::getInstance()->getCurrentTime()) createOdinEffect();
-    if (store.getIntegerForKey("raining_end_time", -1) > TimeManager::getInstance()->getCurrentTime()) createRainingEffect();
+    if (store.getIntegerForKey(scenekeys::kOdinEndTime, -1) > TimeManager::getInstance()->getCurrentTime()) {
+        createOdinEffect();
+    }
+    if (store.getIntegerForKey(scenekeys::kRainingEndTime, -1) > TimeManager::getInstance()->getCurrentTime()) {
+        createRainingEffect();
+    }
 }
 
 void HelloWorldScene::countAttendance() {
     engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
     const int day = static_cast<int>(static_cast<int64_t>(TimeManager::getInstance()->getCurrentTime()) / 86400);
-    if (day == store.getIntegerForKey("attend_day", 0)) return;
-    store.setIntegerForKey("attend_day", day);
+    if (day == store.getIntegerForKey(scenekeys::kAttendDay, 0)) return;
+    store.setIntegerForKey(scenekeys::kAttendDay, day);
     // Reached at 3, 7, 14 and 30 days; every new day after that unlocks it in the play service again.
     constexpr int thresholds[] = {2, 6, 13, 29};
     for (int i = 0; i < 4; ++i) {
@@ -53,11 +60,12 @@ void HelloWorldScene::countAttendance() {
 
 float HelloWorldScene::fieldStartY() const {
     if (!GameManager::getInstance()->isPortrait) return 0;
-    return findWidget<engine::Node>(mainLayout, "btnAppear")->isVisible() ? 420.0f : 584.0f;
+    return findWidget<engine::Node>(mainLayout, "btnAppear")->isVisible() ? screenlayout::kFieldYPortraitFolded
+                                                                          : screenlayout::kFieldYPortrait;
 }
 
 void HelloWorldScene::startPlaying() {
-    if (!engine::KeyValueStore::getInstance().getBoolForKey("tutorial_done", false)) {
+    if (!engine::KeyValueStore::getInstance().getBoolForKey(scenekeys::kTutorialDone, false)) {
         tutorialActive = true;
         tutorialGoalMet = true;
         tutorialStep = -1;

@@ -1,6 +1,7 @@
 #include "platform/base/Log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
@@ -16,6 +17,26 @@ LogSink& sink() {
     static LogSink s;
     return s;
 }
+std::atomic<LogLevel> lowestShown{LogLevel::WARNING};
+
+void write(LogLevel level, const char* format, va_list args) {
+    va_list copy;
+    va_copy(copy, args);
+    int n = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    std::string line;
+    if (n > 0) {
+        std::vector<char> buf(static_cast<size_t>(n) + 1);
+        std::vsnprintf(buf.data(), buf.size(), format, args);
+        line.assign(buf.data(), static_cast<size_t>(n));
+    }
+    std::lock_guard<std::mutex> lock(sinkMutex());
+    if (sink()) {
+        sink()(line);
+    } else if (isLogged(level)) {
+        std::fprintf(stderr, "%s\n", line.c_str());
+    }
+}
 }  // namespace
 
 std::string printable(std::string_view text) {
@@ -29,27 +50,29 @@ void setLogSink(LogSink s) {
     sink() = std::move(s);
 }
 
+void setLogLevel(LogLevel lowest) { lowestShown = lowest; }
+LogLevel getLogLevel() { return lowestShown; }
+bool isLogged(LogLevel level) { return level >= lowestShown.load(); }
+
 void log(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    va_list copy;
-    va_copy(copy, args);
-    int n = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    std::string line;
-    if (n > 0) {
-        std::vector<char> buf(static_cast<size_t>(n) + 1);
-        std::vsnprintf(buf.data(), buf.size(), format, args);
-        line.assign(buf.data(), static_cast<size_t>(n));
-    }
+    write(LogLevel::WARNING, format, args);
     va_end(args);
+}
 
-    std::lock_guard<std::mutex> lock(sinkMutex());
-    if (sink()) {
-        sink()(line);
-    } else {
-        std::fprintf(stderr, "%s\n", line.c_str());
-    }
+void logDebug(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    write(LogLevel::DEBUG, format, args);
+    va_end(args);
+}
+
+void logError(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    write(LogLevel::ERROR, format, args);
+    va_end(args);
 }
 
 }  // namespace engine

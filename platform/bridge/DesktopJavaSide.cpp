@@ -85,12 +85,12 @@ void DesktopJavaSide::registerMethods() {
             const std::string heading = it->second;
             addMethod(name, decl.signature, [this, name, heading](const JavaArgs& args) {
                 appendToFile(args.empty() ? heading : heading + ": " + joined(args));
-                log("desktop Java side: %s (written to %s)", name.c_str(), kLogFileName);
+                logDebug("desktop Java side: %s (written to %s)", name.c_str(), kLogFileName);
                 return std::string();
             });
         } else {
             addMethod(name, decl.signature, [name](const JavaArgs&) {
-                log("desktop Java side: %s does nothing here", name.c_str());
+                logDebug("desktop Java side: %s does nothing here", name.c_str());
                 return std::string();
             });
         }
@@ -102,10 +102,10 @@ void DesktopJavaSide::startVideo() {
         log("desktop Java side: a video is already playing; request ignored");
         return;
     }
-    log("desktop Java side: playing a rewarded video (%.0f s)", static_cast<double>(kVideoSeconds));
+    logDebug("desktop Java side: playing a rewarded video (%.0f s)", static_cast<double>(kVideoSeconds));
     Director::getInstance()->getScheduler()->schedule(
         [](float) {
-            log("desktop Java side: rewarded video finished");
+            logDebug("desktop Java side: rewarded video finished");
             JavaBridge::callNativeMethod(native_callbacks::kVideoFinished);
         },
         videoTimer_, 0, 0, kVideoSeconds, false, kVideoKey);

@@ -13,7 +13,7 @@ void Plugin::init() {
         return;
     }
     started_ = true;
-    log("plug-in %s: started", name_);
+    logDebug("plug-in %s: started", name_);
 }
 
 bool Plugin::ready() {

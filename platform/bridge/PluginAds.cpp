@@ -32,7 +32,7 @@ void PluginAds::show(const std::string& name) {
         tellListenerLater([](AdListener& l) { l.adViewDidFailToReceiveAdWithError("", "no placement named"); });
         return;
     }
-    log("plug-in ads: showing placement %s", name.c_str());
+    logDebug("plug-in ads: showing placement %s", name.c_str());
     tellListenerLater([name](AdListener& l) {
         l.adViewWillPresentScreen(name);
         l.adViewDidDismissScreen(name);

@@ -25,7 +25,7 @@ void PluginPlayService::signIn() {
     if (!ready()) return;
     signedIn_ = true;
     signedOutLogged_ = false;
-    log("plug-in play service: signed in");
+    logDebug("plug-in play service: signed in");
 }
 
 void PluginPlayService::signOut() {
@@ -47,13 +47,13 @@ void PluginPlayService::unlockAchievement(const std::string& id) {
     }
     if (!unlocked_.insert(id).second) return;  // the game asks again on every later tap
     writeFile();
-    log("plug-in play service: achievement unlocked (%zu in all)", unlocked_.size());
+    logDebug("plug-in play service: achievement unlocked (%zu in all)", unlocked_.size());
 }
 
 void PluginPlayService::showAchievements() {
     record("showAchievements");
     if (!ready()) return;
-    log("plug-in play service: showing the achievements (%zu unlocked)", unlocked_.size());
+    logDebug("plug-in play service: showing the achievements (%zu unlocked)", unlocked_.size());
 }
 
 void PluginPlayService::readFile() {

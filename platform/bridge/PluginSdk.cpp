@@ -40,7 +40,7 @@ void PluginSdk::init(const std::string& appKey, const std::string& appSecret, co
     }
     initialized_ = true;
     credentialDigest_ = digestOf(appKey, appSecret);
-    log("plug-in SDK: initialised for store %s%s", store.c_str(), debug ? " (debug)" : "");
+    logDebug("plug-in SDK: initialised for store %s%s", store.c_str(), debug ? " (debug)" : "");
 }
 
 bool PluginSdk::wasInitializedWith(const std::string& appKey, const std::string& appSecret) const {

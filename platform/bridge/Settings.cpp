@@ -61,7 +61,7 @@ void Settings::readFile(const std::filesystem::path& path) {
         values_[key] = trimmed(text.substr(equals + 1));
         ++read;
     }
-    log("settings: %d value(s) from %s", read, kFileName);
+    logDebug("settings: %d value(s) from %s", read, kFileName);
 }
 
 void Settings::readEnvironment() {
@@ -74,7 +74,7 @@ void Settings::readEnvironment() {
         values_[lowered(text.substr(prefix.size(), equals - prefix.size()))] = trimmed(text.substr(equals + 1));
         ++read;
     }
-    if (read > 0) log("settings: %d value(s) from the environment", read);
+    if (read > 0) logDebug("settings: %d value(s) from the environment", read);
 }
 
 const std::string* Settings::find(const std::string& key) const {

@@ -44,7 +44,7 @@ std::string AudioEngine::resolve(const std::string& file) {
     std::string path = FileUtils::getInstance().fullPathForFilename(file);
     if (path.empty() && !reported) {
         reportedNames_.insert(file);
-        if (!refused) log("audio: no sound file \"%s\"", file.c_str());
+        if (!refused) logDebug("audio: no sound file \"%s\"", file.c_str());
     }
     return path;
 }

@@ -1,8 +1,13 @@
 #include "platform/media/FontCache.h"
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/base/FileExtension.h"
 #include "platform/base/Log.h"
@@ -49,6 +54,25 @@ FontCache::FontCache() {
 FontCache::~FontCache() {
     for (auto& [key, font] : open_) TTF_CloseFont(font);
     if (ready_) TTF_Quit();
+    // After the fonts that read them.
+    for (auto& [path, file] : mappings_)
+        if (file.data) munmap(file.data, file.size);
+}
+
+const FontCache::MappedFile& FontCache::mapped(const std::string& path) {
+    if (auto it = mappings_.find(path); it != mappings_.end()) return it->second;
+    MappedFile file;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat info {};
+    if (fd >= 0 && fstat(fd, &info) == 0 && info.st_size > 0 && info.st_size <= INT32_MAX) {
+        void* data = mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        if (data != MAP_FAILED) {
+            file.data = data;
+            file.size = static_cast<size_t>(info.st_size);
+        }
+    }
+    if (fd >= 0) close(fd);
+    return mappings_.emplace(path, file).first->second;
 }
 
 void FontCache::setFallbackFonts(const std::string& latinPath, const std::string& cjkPath) {
@@ -60,15 +84,27 @@ bool FontCache::logOnce(const std::string& name) { return logged_.insert(name).s
 
 TTF_Font* FontCache::open(const FontFace& face, int pixelSize, int outline) {
     if (!ready_ || face.empty() || unopenable_.count(face.path)) return nullptr;
-    auto key = std::make_tuple(face.path, face.index, pixelSize, outline);
-    if (auto it = open_.find(key); it != open_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFontIndex(face.path.c_str(), pixelSize, face.index);
+    // One handle per face and outline, set to the size asked for: opening a font file parses its tables (a
+    // CJK collection's take megabytes), which every label size would repeat.
+    auto key = std::make_tuple(face.path, face.index, outline);
+    if (auto it = open_.find(key); it != open_.end()) {
+        if (sizes_[key] != pixelSize) {
+            if (TTF_SetFontSize(it->second, pixelSize) != 0) return nullptr;
+            sizes_[key] = pixelSize;
+        }
+        return it->second;
+    }
+    const MappedFile& file = mapped(face.path);
+    TTF_Font* font = file.data ? TTF_OpenFontIndexRW(SDL_RWFromConstMem(file.data, static_cast<int>(file.size)), 1,
+                                                     pixelSize, face.index)
+                               : nullptr;
     if (!font) {
         unopenable_.insert(face.path);
         return nullptr;
     }
     if (outline > 0) TTF_SetFontOutline(font, outline);
     open_.emplace(key, font);
+    sizes_[key] = pixelSize;
     return font;
 }
 

@@ -18,7 +18,8 @@ struct FontFace {
     bool operator==(const FontFace&) const = default;
 };
 
-// Finds font files and keeps them open, one handle per file, face, pixel size and outline. Main thread only.
+// Finds font files and keeps them open, one handle per file, face and outline, read from the file mapped into
+// memory once (FreeType reads glyphs from memory, not through seeks and reads of the file). Main thread only.
 //
 // A name ending in ".ttf", ".otf" or ".ttc" is a font file found through FileUtils (search paths apply).
 // A file that is missing, cannot be opened or lacks the CJK characters of the text is replaced by a
@@ -40,8 +41,9 @@ public:
 
     // The face that draws `text` in the font `name`.
     FontFace faceForText(const std::string& name, std::string_view text);
-    // The face opened at a pixel size, stroked by `outline` pixels when > 0; null when it cannot be opened.
-    // The handle stays valid until destroyInstance.
+    // The face at a pixel size, stroked by `outline` pixels when > 0; null when it cannot be opened. The handle
+    // stays valid until destroyInstance, at this size until the next open of the same face and outline (one
+    // handle serves every size, so use it before asking for another).
     _TTF_Font* open(const FontFace& face, int pixelSize, int outline = 0);
 
     FontCache(const FontCache&) = delete;
@@ -55,13 +57,21 @@ private:
     FontFace fallbackFor(bool cjk);
     bool covers(const FontFace& face, std::string_view text);
     bool logOnce(const std::string& name);
+    // The file's bytes, mapped read-only once (data null when it cannot be mapped).
+    struct MappedFile {
+        void* data = nullptr;
+        size_t size = 0;
+    };
+    const MappedFile& mapped(const std::string& path);
 
     bool ready_ = false;
     std::string latinFallback_ = DEFAULT_LATIN_FALLBACK;
     std::string cjkFallback_ = DEFAULT_CJK_FALLBACK;
-    std::map<std::tuple<std::string, long, int, int>, _TTF_Font*> open_;
+    std::map<std::tuple<std::string, long, int>, _TTF_Font*> open_;  // by path, face and outline
+    std::map<std::tuple<std::string, long, int>, int> sizes_;        // the pixel size each is set to
     std::set<std::string> unopenable_;  // paths that failed once are not retried
     std::set<std::string> logged_;
+    std::map<std::string, MappedFile> mappings_;
 };
 
 }  // namespace engine

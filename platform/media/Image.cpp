@@ -189,6 +189,11 @@ bool Image::initWithImageData(const std::uint8_t* data, size_t size) {
     return false;
 }
 
+bool Image::initQuietlyWithImageData(const std::uint8_t* data, size_t size) {
+    std::string problem;
+    return decode(data, size, problem);
+}
+
 bool Image::initWithFileBytes(const std::vector<std::uint8_t>& bytes, const std::string& shownName) {
     std::string problem;
     if (decode(bytes.data(), bytes.size(), problem)) return true;

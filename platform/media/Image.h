@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/Ref.h"
@@ -27,6 +28,9 @@ public:
     bool initWithImageFullPath(const std::string& fullPath);
     // PNG or JPEG bytes.
     bool initWithImageData(const std::uint8_t* data, size_t size);
+    // The same without a log line, for a decoding thread: a file that fails here is loaded (and reported) the
+    // usual way later.
+    bool initQuietlyWithImageData(const std::uint8_t* data, size_t size);
     // width × height × 4 bytes of straight RGBA.
     bool initWithRawData(const std::uint8_t* rgba, size_t size, int width, int height, bool hasAlpha = true);
 
@@ -38,6 +42,8 @@ public:
     std::uint8_t* getData() { return pixels_.data(); }
     const std::uint8_t* getData() const { return pixels_.data(); }
     size_t getDataLen() const { return pixels_.size(); }
+    // Hands the pixels over (to a texture made from a decoded file), leaving the image empty.
+    std::vector<std::uint8_t> takePixels() { return std::exchange(pixels_, {}); }
 
     // By the extension: ".png" (RGBA, or RGB when asked) or ".jpg"/".jpeg" (quality 90, never alpha). The file
     // is written whole or not at all (its folder must exist). False, with a log line, on failure.

@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/error.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -19,6 +22,18 @@ constexpr int kChannels = 32;
 constexpr int kChunkSize = 1024;  // frames per device buffer: short enough for tap sounds
 
 bool deviceOpen = false;  // main thread only
+
+// ALSA writes its complaints (no sound card, an unknown device) straight to stderr; they go to the log's debug
+// level instead, so a machine without sound starts quietly and --verbose still shows them.
+void alsaToLog(const char* file, int line, const char* function, int error, const char* format, ...) {
+    char message[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(message, sizeof message, format, args);
+    va_end(args);
+    logDebug("audio: ALSA %s:%d (%s): %s%s%s", file ? file : "?", line, function ? function : "?", message,
+             error ? ": " : "", error ? snd_strerror(error) : "");
+}
 
 int mixerVolume(float volume) { return static_cast<int>(std::lround(clampVolume(volume) * MIX_MAX_VOLUME)); }
 
@@ -142,6 +157,7 @@ std::unique_ptr<AudioBackend> openSdlMixerBackend() {
     }
     // The host handles quitting; SDL must not take over Ctrl-C.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    snd_lib_error_set_handler(alsaToLog);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log("audio: no sound device (%s); sound is off", SDL_GetError());
         return nullptr;

@@ -7,6 +7,18 @@ namespace engine {
 
 Texture* Texture::create(const Image* image) { return createAndInit<Texture>(image); }
 
+Texture* Texture::createTakingPixels(Image& image) {
+    if (image.isEmpty()) return nullptr;
+    auto* texture = new Texture();
+    texture->autorelease();
+    texture->width_ = image.getWidth();
+    texture->height_ = image.getHeight();
+    texture->hasAlpha_ = image.hasAlpha();
+    texture->pixels_ = image.takePixels();
+    texture->version_ = 1;
+    return texture;
+}
+
 Texture* Texture::createPlaceholder(const std::string& name) {
     Texture* texture = create(PlaceholderArt::createImage(name));
     texture->placeholder_ = true;

@@ -20,6 +20,9 @@ public:
 
     // Null for a null or empty image.
     static Texture* create(const Image* image);
+    // Takes the image's pixels instead of copying them (a decoded file needs them only once); the image is
+    // left empty. Null for an empty image.
+    static Texture* createTakingPixels(Image& image);
     // The art for a missing image (see PlaceholderArt); `isPlaceholder()` is true.
     static Texture* createPlaceholder(const std::string& name);
     bool init(const Image* image);

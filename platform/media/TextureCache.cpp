@@ -1,6 +1,9 @@
 #include "platform/media/TextureCache.h"
 
+#include <algorithm>
+#include <atomic>
 #include <memory>
+#include <thread>
 
 #include "platform/base/Log.h"
 #include "platform/media/Image.h"
@@ -9,6 +12,9 @@
 
 namespace engine {
 namespace {
+// The launch's decoding pool: enough to keep a desktop's cores busy, few enough to stay small.
+constexpr size_t kDecodingThreads = 8;
+
 std::unique_ptr<TextureCache>& instance() {
     static std::unique_ptr<TextureCache> cache;
     return cache;
@@ -44,10 +50,37 @@ Texture* TextureCache::loadFile(const std::string& path, const std::string& plac
     if (Texture* known = lookup(textures_, path)) return known;
     RefPtr<Image> image(Image::create());
     if (!image->initWithImageFullPath(path)) return placeholder(placeholderKey);  // logged by the image
-    Texture* texture = Texture::create(image.get());
+    Texture* texture = Texture::createTakingPixels(*image);
     texture->setFilePath(path);
     textures_[path] = texture;
     return texture;
+}
+
+void TextureCache::preloadFiles(const std::vector<std::string>& fullPaths) {
+    std::vector<std::string> wanted;
+    for (const std::string& path : fullPaths)
+        if (!lookup(textures_, path) && std::find(wanted.begin(), wanted.end(), path) == wanted.end()) wanted.push_back(path);
+    if (wanted.empty()) return;
+    // Plain images, never retained or autoreleased: the workers touch nothing shared but their own slot.
+    std::vector<Image> images(wanted.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next++) < wanted.size();) {
+            const std::vector<std::uint8_t> bytes = FileUtils::getDataFromFullPath(wanted[i]);
+            if (!bytes.empty()) images[i].initQuietlyWithImageData(bytes.data(), bytes.size());
+        }
+    };
+    const size_t count = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kDecodingThreads);
+    std::vector<std::thread> pool;
+    for (size_t t = 1; t < std::min(count, wanted.size()); ++t) pool.emplace_back(work);
+    work();
+    for (std::thread& thread : pool) thread.join();
+    for (size_t i = 0; i < wanted.size(); ++i) {
+        if (images[i].isEmpty()) continue;
+        Texture* texture = Texture::createTakingPixels(images[i]);
+        texture->setFilePath(wanted[i]);
+        textures_[wanted[i]] = texture;
+    }
 }
 
 Texture* TextureCache::addImage(const std::string& name) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/base/Ref.h"
 
@@ -23,6 +24,10 @@ public:
     Texture* addImage(const std::string& name);
     // A file the code names itself by absolute path (a screenshot in the writable folder); cached by the path.
     Texture* addImageFullPath(const std::string& fullPath);
+    // Decodes the image files (full paths) not cached yet on a few threads of their own, joined before it
+    // returns, and caches their textures as addImage would: the launch's pictures decoded in parallel. A file
+    // that cannot be read or decoded is left for the usual load (and its log line).
+    void preloadFiles(const std::vector<std::string>& fullPaths);
     // An image made in memory, cached under `key`. When the key is taken, the cached texture is returned as is.
     Texture* addImage(Image* image, const std::string& key);
 

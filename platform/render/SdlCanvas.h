@@ -11,8 +11,11 @@ namespace engine {
 
 class SdlTextures;
 
-// A canvas over an SDL 2D renderer: triangles through SDL_RenderGeometry, clips through the renderer's clip
-// rectangle. It draws on whatever target the renderer has; the mapping places design units on its pixels.
+// A canvas over an SDL 2D renderer. Pairs of triangles that make an axis-aligned rectangle in one colour,
+// sampling whole texture pixels (upright, turned by right angles or flipped), go through SDL's blitter
+// (SDL_RenderCopy/SDL_RenderCopyEx, SDL_RenderFillRect); other triangles through SDL_RenderGeometry, in the
+// order given. Clips use the renderer's clip rectangle. It draws on whatever target the renderer has; the
+// mapping places design units on its pixels.
 class SdlCanvas : public Canvas {
 public:
     // `textures` holds the uploads made for this SDL renderer.
@@ -24,7 +27,8 @@ public:
     // The texture is sampled nearest or linear as its filter says and multiplied by the vertex colours; a
     // texture SDL cannot take skips the call. Indices outside the vertices, or a vertex that is not finite or
     // lies more than 2^24 pixels out, refuse the whole call (one log line); a trailing partial triangle is
-    // dropped. Null indices take the vertices three at a time.
+    // dropped. Null indices take the vertices three at a time. A call wholly outside the target or the clip, or
+    // wholly transparent under a blend that would leave the target unchanged, draws nothing.
     void drawTriangles(const Texture* texture, const Vertex* vertices, size_t vertexCount, const int* indices,
                        size_t indexCount, const BlendFunc& blend) override;
     void pushClip(const Rect& worldRect) override;
@@ -45,6 +49,7 @@ private:
     PixelMapping mapping_;
     std::vector<PixelRect> clips_;  // each already intersected with the one below
     std::unique_ptr<Scratch> scratch_;
+    bool stretchOnce_ = false;  // a software renderer: linear stretches come from SdlTextures::getStretched
 };
 
 }  // namespace engine

@@ -48,15 +48,6 @@ protected:
         }
     }
 
-    // Issues an id the way a drawn animal gets one.
-    int issueId(int catalogueIndex, int area) {
-        const int id = store().getIntegerForKey("KEY_NEXT_ID", 0);
-        store().setIntegerForKey("KEY_NEXT_ID", id + 1);
-        store().setIntegerForKey("KEY_INDEX_FOR_ID_" + std::to_string(id), catalogueIndex);
-        store().setIntegerForKey("KEY_AREA_FOR_ID_" + std::to_string(id), area);
-        return id;
-    }
-
     testsupport::TempDir dir;
     engine::RefPtr<HelloWorldScene> scene;
 };

@@ -2,8 +2,10 @@
 
 #include <climits>
 
+#include "animals/AnimalKeys.h"
 #include "foundation/BigNum.h"
 #include "tests/animals/AnimalTestSupport.h"
+#include "tests/support/HerdRecords.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -13,7 +15,7 @@ using ::testing::HasSubstr;
 class OwnedAnimalsTest : public animaltest::SceneTest {
 protected:
     void setCount(int catalogueIndex, int count) {
-        store().setIntegerForKey("KEY_ACCUMULATED_ANIMAL_COUNT_FORMAT_" + std::to_string(catalogueIndex), count);
+        store().setIntegerForKey(animalkeys::accumulatedCount(catalogueIndex), count);
     }
     static BigNum number(int units) {
         BigNum n;
@@ -79,11 +81,11 @@ TEST_F(OwnedAnimalsTest, AnimalEffectIsOneMultiplicationPerOwnedId) {
     scene->applyAnimalEffect(&value);
     EXPECT_EQ(text(value), "7") << "no animal leaves the value alone";
 
-    issueId(0, AREA_FIELD);
-    issueId(0, AREA_PROTECTED);
-    issueId(2, AREA_NATURE);
-    issueId(2, AREA_HUNTED);
-    issueId(1, AREA_FIELD);
+    testsupport::addHerdRecord(0, AREA_FIELD);
+    testsupport::addHerdRecord(0, AREA_PROTECTED);
+    testsupport::addHerdRecord(2, AREA_NATURE);
+    testsupport::addHerdRecord(2, AREA_HUNTED);
+    testsupport::addHerdRecord(1, AREA_FIELD);
     scene->applyAnimalEffect(&value);
 
     // Two rounded steps of 1.1 give 9; one step of 1.21 would give 8.
@@ -96,9 +98,7 @@ TEST_F(OwnedAnimalsTest, AnimalEffectIsOneMultiplicationPerOwnedId) {
     EXPECT_NE(text(value), text(once));
 
     // An id without an area key stands on the field.
-    const int next = store().getIntegerForKey("KEY_NEXT_ID", 0);
-    store().setIntegerForKey("KEY_NEXT_ID", next + 1);
-    store().setIntegerForKey("KEY_INDEX_FOR_ID_" + std::to_string(next), 2);
+    testsupport::addHerdRecord(2, std::nullopt);
     BigNum withField = number(100);
     scene->applyAnimalEffect(&withField);
     BigNum expected = number(100);
@@ -110,8 +110,8 @@ TEST_F(OwnedAnimalsTest, AnimalEffectIsOneMultiplicationPerOwnedId) {
 
 TEST_F(OwnedAnimalsTest, AnimalOfAnUnknownSpeciesLeavesTheIncomeAlone) {
     fillCatalogue(2, {120, 120});
-    issueId(5, AREA_FIELD);  // stored when the table was longer
-    issueId(-2, AREA_FIELD);
+    testsupport::addHerdRecord(5, AREA_FIELD);  // stored when the table was longer
+    testsupport::addHerdRecord(-2, AREA_FIELD);
     testsupport::LogCapture log;
     BigNum value = number(500);
     scene->applyAnimalEffect(&value);
@@ -120,7 +120,7 @@ TEST_F(OwnedAnimalsTest, AnimalOfAnUnknownSpeciesLeavesTheIncomeAlone) {
 
     // A short last row: a name but no life percent.
     scene->csvAnimalName.push_back("species_short");
-    issueId(2, AREA_FIELD);
+    testsupport::addHerdRecord(2, AREA_FIELD);
     scene->applyAnimalEffect(&value);
     EXPECT_EQ(text(value), "500");
 }
@@ -128,11 +128,11 @@ TEST_F(OwnedAnimalsTest, AnimalOfAnUnknownSpeciesLeavesTheIncomeAlone) {
 TEST_F(OwnedAnimalsTest, CountsOfIdsByArea) {
     fillCatalogue(3);
     EXPECT_EQ(scene->getTotalAnimalCountThatIHave(), 0);
-    const int field = issueId(0, AREA_FIELD);
-    issueId(1, AREA_PROTECTED);
-    issueId(1, AREA_FIELD);
-    const int released = issueId(2, AREA_FIELD);
-    issueId(2, AREA_HUNTED);
+    const int field = testsupport::addHerdRecord(0, AREA_FIELD);
+    testsupport::addHerdRecord(1, AREA_PROTECTED);
+    testsupport::addHerdRecord(1, AREA_FIELD);
+    const int released = testsupport::addHerdRecord(2, AREA_FIELD);
+    testsupport::addHerdRecord(2, AREA_HUNTED);
     scene->setAnimalArea(released, AREA_NATURE);
 
     EXPECT_EQ(scene->getTotalAnimalCountThatIHave(), 3);
@@ -146,17 +146,17 @@ TEST_F(OwnedAnimalsTest, CountsOfIdsByArea) {
     EXPECT_EQ(scene->getArea(released), AREA_NATURE);
     EXPECT_EQ(scene->getAnimalIndexForID(released), 2);
     EXPECT_EQ(scene->getAnimalIndexForID(field), 0);
-    EXPECT_EQ(store().getIntegerForKey("KEY_AREA_FOR_ID_" + std::to_string(released)), AREA_NATURE);
+    EXPECT_EQ(store().getIntegerForKey(animalkeys::areaForId(released)), AREA_NATURE);
 }
 
 TEST_F(OwnedAnimalsTest, AreasAreStoredOnlyForIssuedIds) {
     fillCatalogue(1);
-    const int id = issueId(0, AREA_FIELD);
+    const int id = testsupport::addHerdRecord(0, AREA_FIELD);
     testsupport::LogCapture log;
     // An animal put out by species carries no id; neither it nor a future id gets a key.
     for (int stray : {NO_ANIMAL_ID, id + 1, INT_MIN}) {
         scene->setAnimalArea(stray, AREA_PROTECTED);
-        EXPECT_FALSE(store().hasKey("KEY_AREA_FOR_ID_" + std::to_string(stray)));
+        EXPECT_FALSE(store().hasKey(animalkeys::areaForId(stray)));
         EXPECT_FALSE(scene->isIssuedAnimalId(stray));
     }
     EXPECT_THAT(log.lines, testing::Contains(HasSubstr("no animal id -1")));
@@ -173,7 +173,7 @@ TEST_F(OwnedAnimalsTest, SpeciesCountNeverFallsBelowZeroOrOverflows) {
     scene->addAccumulatedAnimalCount(0);
     scene->subtractAccumulatedAnimalCount(0);
     EXPECT_EQ(scene->getAccumulatedAnimalCount(0), 1);
-    EXPECT_EQ(store().getIntegerForKey("KEY_ACCUMULATED_ANIMAL_COUNT_FORMAT_0"), 1);
+    EXPECT_EQ(store().getIntegerForKey(animalkeys::accumulatedCount(0)), 1);
     setCount(0, INT_MAX);
     scene->addAccumulatedAnimalCount(0);
     EXPECT_EQ(scene->getAccumulatedAnimalCount(0), INT_MAX);
@@ -184,10 +184,10 @@ TEST_F(OwnedAnimalsTest, AreaCountsUseTheSpeciesNumberAndStayAtOrAboveZero) {
     scene->addAnimalCountInArea(AREA_FIELD, 2, 1);
     scene->addAnimalCountInArea(AREA_FIELD, 2, 1);
     scene->addAnimalCountInArea(AREA_PROTECTED, 2, 1);
-    EXPECT_EQ(store().getIntegerForKey("AnimalCount0_102"), 2);
-    EXPECT_EQ(store().getIntegerForKey("AnimalCount-1_102"), 1);
+    EXPECT_EQ(store().getIntegerForKey(animalkeys::countInArea(0, 102)), 2);
+    EXPECT_EQ(store().getIntegerForKey(animalkeys::countInArea(-1, 102)), 1);
     EXPECT_EQ(scene->getAnimalCountInArea(AREA_FIELD, 2), 2);
-    EXPECT_FALSE(store().hasKey("AnimalCount0_2"));
+    EXPECT_FALSE(store().hasKey(animalkeys::countInArea(0, 2)));
 
     scene->addAnimalCountInArea(AREA_PROTECTED, 2, -1);
     scene->addAnimalCountInArea(AREA_PROTECTED, 2, -1);
@@ -199,7 +199,7 @@ TEST_F(OwnedAnimalsTest, AreaCountsUseTheSpeciesNumberAndStayAtOrAboveZero) {
     testsupport::LogCapture log;
     scene->addAnimalCountInArea(AREA_FIELD, 3, 1);
     EXPECT_EQ(scene->getAnimalCountInArea(AREA_FIELD, 3), 0);
-    EXPECT_FALSE(store().hasKey("AnimalCount0_0"));
+    EXPECT_FALSE(store().hasKey(animalkeys::countInArea(0, 0)));
     EXPECT_THAT(log.lines, testing::Contains(HasSubstr("catalogue index 3: no such species")));
 }
 
@@ -207,18 +207,18 @@ TEST_F(OwnedAnimalsTest, HuntedFlagAndAreas) {
     fillCatalogue(2);
     EXPECT_FALSE(scene->isHunted(1));
     scene->setHunted(1, true);
-    EXPECT_TRUE(store().getBoolForKey("HUNTED_1"));
+    EXPECT_TRUE(store().getBoolForKey(animalkeys::hunted(1)));
     EXPECT_TRUE(scene->isHunted(1));
 
     EXPECT_TRUE(scene->isAreaUnlocked(AREA_FIELD));
-    EXPECT_FALSE(store().hasKey("AreaUnlocked0"));
+    EXPECT_FALSE(store().hasKey(animalkeys::areaUnlocked(0)));
     EXPECT_FALSE(scene->isAreaUnlocked(2));
     scene->unlockArea(2);
     EXPECT_TRUE(scene->isAreaUnlocked(2));
-    EXPECT_TRUE(store().getBoolForKey("AreaUnlocked2"));
+    EXPECT_TRUE(store().getBoolForKey(animalkeys::areaUnlocked(2)));
     scene->onExpandInventoryClick();
     scene->addInventorySlotCount();
-    EXPECT_EQ(store().getIntegerForKey("KEY_INVENTORY_SLOT_COUNT", -1), scene->getInventorySlotCount() + 1);
+    EXPECT_EQ(store().getIntegerForKey(animalkeys::kInventorySlotCount, -1), scene->getInventorySlotCount() + 1);
 }
 
 TEST_F(OwnedAnimalsTest, CatalogueLookupsOutsideTheListsReadAsEmpty) {

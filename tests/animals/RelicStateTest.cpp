@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "animals/RelicKeys.h"
 #include "tests/animals/RelicTestSupport.h"
 
 using relictest::RelicTest;
@@ -16,7 +17,7 @@ protected:
         loadRelics(std::vector<std::vector<std::string>>(10));
         log.lines.clear();
     }
-    std::string stamp(int relic) { return store().getStringForKey("RelicReadyStartTime" + std::to_string(relic), "?"); }
+    std::string stamp(int relic) { return store().getStringForKey(relickeys::readyStartTime(relic), "?"); }
 };
 
 TEST_F(RelicStateTest, RelicPointsCountEveryGainButNotSpending) {
@@ -25,19 +26,19 @@ TEST_F(RelicStateTest, RelicPointsCountEveryGainButNotSpending) {
     world->addRelicPoint(-5);
     world->addRelicPoint(0);
     EXPECT_EQ(world->getRelicPoint(), 2);
-    EXPECT_EQ(store().getIntegerForKey("RelicPoint", -1), 2);
-    EXPECT_EQ(store().getIntegerForKey("KEY_TOTAL_RELIC_GET", -1), 7);
+    EXPECT_EQ(store().getIntegerForKey(relickeys::kRelicPoint, -1), 2);
+    EXPECT_EQ(store().getIntegerForKey(relickeys::kTotalRelicGet, -1), 7);
     world->addRelicPoint(-10);  // callers check before spending; the store takes what it is told
     EXPECT_EQ(world->getRelicPoint(), -8);
 }
 
 TEST_F(RelicStateTest, RelicPointsSaturateInsteadOfOverflowing) {
-    store().setIntegerForKey("RelicPoint", INT_MAX - 1);
-    store().setIntegerForKey("KEY_TOTAL_RELIC_GET", INT_MAX - 1);
+    store().setIntegerForKey(relickeys::kRelicPoint, INT_MAX - 1);
+    store().setIntegerForKey(relickeys::kTotalRelicGet, INT_MAX - 1);
     world->addRelicPoint(5);
     EXPECT_EQ(world->getRelicPoint(), INT_MAX);
-    EXPECT_EQ(store().getIntegerForKey("KEY_TOTAL_RELIC_GET", 0), INT_MAX);
-    store().setIntegerForKey("RelicPoint", INT_MIN + 1);
+    EXPECT_EQ(store().getIntegerForKey(relickeys::kTotalRelicGet, 0), INT_MAX);
+    store().setIntegerForKey(relickeys::kRelicPoint, INT_MIN + 1);
     world->addRelicPoint(INT_MIN);
     EXPECT_EQ(world->getRelicPoint(), INT_MIN);
 }
@@ -45,18 +46,18 @@ TEST_F(RelicStateTest, RelicPointsSaturateInsteadOfOverflowing) {
 TEST_F(RelicStateTest, UnlockingOwnsTheRelicAndRebuildsTheList) {
     EXPECT_FALSE(world->isRelicUnlocked(3));
     world->unlockRelic(3);
-    EXPECT_TRUE(store().getBoolForKey("RelicHaveIt3", false));
+    EXPECT_TRUE(store().getBoolForKey(relickeys::haveIt(3), false));
     EXPECT_TRUE(world->isRelicUnlocked(3));
     EXPECT_EQ(world->calls, std::vector<std::string>{"relic list"});
-    store().setBoolForKey("RelicHaveIt7", true);
-    store().setBoolForKey("RelicHaveIt10", true);  // beyond the table: not a relic
+    store().setBoolForKey(relickeys::haveIt(7), true);
+    store().setBoolForKey(relickeys::haveIt(10), true);  // beyond the table: not a relic
     EXPECT_EQ(world->getOwnedRelicCount(), 2);
 }
 
 TEST_F(RelicStateTest, EquipAndUnequipWriteFirstThenRefreshInOrder) {
     world->watched = 4;
     world->equipRelic(4);
-    EXPECT_TRUE(store().getBoolForKey("RelicInUse4", false));
+    EXPECT_TRUE(store().getBoolForKey(relickeys::inUse(4), false));
     EXPECT_EQ(world->calls, kRefreshes);
     EXPECT_EQ(world->watchedInUse, std::vector<bool>(3, true));
 
@@ -77,9 +78,9 @@ TEST_F(RelicStateTest, RelicNumbersOutsideTheTableWriteNothing) {
         world->equipRelic(relic);
         world->unequipRelic(relic);
         const std::string n = std::to_string(relic);
-        EXPECT_FALSE(store().hasKey("RelicHaveIt" + n)) << n;
-        EXPECT_FALSE(store().hasKey("RelicInUse" + n)) << n;
-        EXPECT_FALSE(store().hasKey("RelicReadyStartTime" + n)) << n;
+        EXPECT_FALSE(store().hasKey(relickeys::haveIt(relic))) << n;
+        EXPECT_FALSE(store().hasKey(relickeys::inUse(relic))) << n;
+        EXPECT_FALSE(store().hasKey(relickeys::readyStartTime(relic))) << n;
         EXPECT_FALSE(world->isRelicUnlocked(relic));
         EXPECT_FALSE(world->isRelicInUse(relic));
         EXPECT_EQ(world->getRelicState(relic), State::NotOwned);
@@ -88,7 +89,7 @@ TEST_F(RelicStateTest, RelicNumbersOutsideTheTableWriteNothing) {
     EXPECT_TRUE(world->calls.empty());
     EXPECT_TRUE(logged("equipRelic: no relic 10 (the table holds 10)"));
     // A stray key for a number the table does not hold is not read either.
-    store().setBoolForKey("RelicHaveIt-1", true);
+    store().setBoolForKey(relickeys::haveIt(-1), true);
     EXPECT_FALSE(world->isRelicUnlocked(-1));
 }
 
@@ -102,8 +103,8 @@ TEST_F(RelicStateTest, ReadyStampsReadAsTruncatedNumbers) {
         {"abc", 0}, {"1e30", INT_MAX}, {"-1e30", INT_MIN}, {"nan", 0},
     };
     for (const Case& c : cases) {
-        if (c.stored) store().setStringForKey("RelicReadyStartTime2", *c.stored);
-        else store().deleteValueForKey("RelicReadyStartTime2");
+        if (c.stored) store().setStringForKey(relickeys::readyStartTime(2), *c.stored);
+        else store().deleteValueForKey(relickeys::readyStartTime(2));
         EXPECT_EQ(world->getRelicReadyStartedTime(2), c.read) << c.stored.value_or("(absent)");
     }
     EXPECT_EQ(world->getRelicReadyTime(), 120);
@@ -122,9 +123,9 @@ TEST_F(RelicStateTest, StatesFollowTheStoredKeys) {
         {true, false, "0", State::Free},
     };
     for (const Case& c : cases) {
-        store().setBoolForKey("RelicHaveIt5", c.owned);
-        store().setBoolForKey("RelicInUse5", c.inUse);
-        store().setStringForKey("RelicReadyStartTime5", c.stamp);
+        store().setBoolForKey(relickeys::haveIt(5), c.owned);
+        store().setBoolForKey(relickeys::inUse(5), c.inUse);
+        store().setStringForKey(relickeys::readyStartTime(5), c.stamp);
         EXPECT_EQ(world->getRelicState(5), c.state) << c.owned << c.inUse << " '" << c.stamp << "'";
     }
 }
@@ -154,10 +155,10 @@ TEST_F(RelicStateTest, TheReEquipDelayEndsAtTheFirstRefreshPastItsTime) {
 
 TEST_F(RelicStateTest, RefreshLeavesRelicsThatAreNotGettingReadyAlone) {
     const std::string old = "1000.0000000000000000";
-    store().setStringForKey("RelicReadyStartTime2", old);  // equipped again with an old stamp
-    store().setBoolForKey("RelicHaveIt2", true);
-    store().setBoolForKey("RelicInUse2", true);
-    store().setStringForKey("RelicReadyStartTime3", old);  // not owned
+    store().setStringForKey(relickeys::readyStartTime(2), old);  // equipped again with an old stamp
+    store().setBoolForKey(relickeys::haveIt(2), true);
+    store().setBoolForKey(relickeys::inUse(2), true);
+    store().setStringForKey(relickeys::readyStartTime(3), old);  // not owned
     EXPECT_EQ(world->refreshRelicReady(2), std::nullopt);
     EXPECT_EQ(world->refreshRelicReady(3), std::nullopt);
     EXPECT_EQ(stamp(2), old);
@@ -170,12 +171,12 @@ TEST_F(RelicStateTest, ThreeSlotsAreFreeAndTwoAreBought) {
     EXPECT_FALSE(world->isRelicSlotUnlocked(4));
     EXPECT_EQ(world->getUnlockedRelicSlotCount(), 3);
     world->unlockRelicSlot(3);
-    EXPECT_TRUE(store().getBoolForKey("RelicSlotUnlockedFormat3", false));
+    EXPECT_TRUE(store().getBoolForKey(relickeys::slotUnlocked(3), false));
     EXPECT_TRUE(world->isRelicSlotUnlocked(3));
     EXPECT_EQ(world->getUnlockedRelicSlotCount(), 4);
     for (int slot : {-1, 5, INT_MIN, INT_MAX}) {
         world->unlockRelicSlot(slot);
-        EXPECT_FALSE(store().hasKey("RelicSlotUnlockedFormat" + std::to_string(slot))) << slot;
+        EXPECT_FALSE(store().hasKey(relickeys::slotUnlocked(slot))) << slot;
         EXPECT_FALSE(world->isRelicSlotUnlocked(slot)) << slot;
         EXPECT_EQ(world->getRelicInSlot(slot), -1) << slot;
     }

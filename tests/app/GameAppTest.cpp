@@ -19,6 +19,7 @@
 #include "platform/store/KeyValueStore.h"
 #include "scene/HelloWorldScene.h"
 #include "scene/LogoSplash.h"
+#include "scene/SceneKeys.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -69,6 +70,7 @@ protected:
         return relayoutWorld;
     }
     void runEmptyScene() {
+        game->launch();
         director->runWithScene(engine::Scene::create());
         step();
     }
@@ -209,8 +211,8 @@ TEST_F(GameAppTest, GoingToTheBackgroundStoresTheLifeAndTheTimeOfLeavingBeforeTh
     EXPECT_EQ(store().getFlushCount(), flushes + 1);
     // No frame has committed since: what another connection reads was flushed by the handler.
     const auto file = storeFile();
-    EXPECT_EQ(file->getIntegerForKey("KEY_LAST_PAUSED_TIME", -1), static_cast<int>(engine::Clock::seconds()));
-    EXPECT_EQ(file->getStringForKey("TheLife"), "567.234.1");
+    EXPECT_EQ(file->getIntegerForKey(scenekeys::kLastPausedTime, -1), static_cast<int>(engine::Clock::seconds()));
+    EXPECT_EQ(file->getStringForKey(scenekeys::kLife), "567.234.1");
 }
 
 TEST_F(GameAppTest, WithoutAMainSceneTheLifeCycleStillStopsStartsAndFlushes) {
@@ -223,8 +225,8 @@ TEST_F(GameAppTest, WithoutAMainSceneTheLifeCycleStillStopsStartsAndFlushes) {
     EXPECT_FALSE(director->isAnimating());
     const auto file = storeFile();
     EXPECT_EQ(file->getIntegerForKey("GemLeft"), 77);
-    EXPECT_FALSE(file->hasKey("KEY_LAST_PAUSED_TIME"));
-    EXPECT_FALSE(file->hasKey("TheLife"));
+    EXPECT_FALSE(file->hasKey(scenekeys::kLastPausedTime));
+    EXPECT_FALSE(file->hasKey(scenekeys::kLife));
 
     app.applicationWillEnterForeground();
     EXPECT_TRUE(director->isAnimating());

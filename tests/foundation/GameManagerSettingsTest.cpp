@@ -10,6 +10,7 @@
 #include "platform/bridge/RecordingJavaSide.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Director.h"
+#include "scene/SceneKeys.h"
 #include "tests/foundation/FoundationTestSupport.h"
 #include "tests/support/LogCapture.h"
 
@@ -183,7 +184,7 @@ public:
     bool applicationDidFinishLaunching() override { return true; }
     void applicationDidEnterBackground() override {
         endedBeforeSaving = engine::Director::getInstance()->isEnded();
-        engine::KeyValueStore::getInstance().setIntegerForKey("KEY_LAST_PAUSED_TIME", 1234);
+        engine::KeyValueStore::getInstance().setIntegerForKey(scenekeys::kLastPausedTime, 1234);
         engine::KeyValueStore::getInstance().flush();
     }
     void applicationWillEnterForeground() override {}
@@ -191,19 +192,19 @@ public:
 };
 
 TEST_F(GameManagerSettingsTest, ExitSavesAsTheBackgroundDoesThenEnds) {
-    store().setIntegerForKey("TheLife", 5);
+    store().setIntegerForKey(scenekeys::kLife, 5);
     {
         RecordingApplication app;
         manager()->exitGame();
         EXPECT_FALSE(app.endedBeforeSaving);
     }
     EXPECT_TRUE(director->isEnded());
-    EXPECT_EQ(engine::KeyValueStore::open(storePath)->getIntegerForKey("TheLife"), 5);
-    EXPECT_EQ(engine::KeyValueStore::open(storePath)->getIntegerForKey("KEY_LAST_PAUSED_TIME"), 1234);
+    EXPECT_EQ(engine::KeyValueStore::open(storePath)->getIntegerForKey(scenekeys::kLife), 5);
+    EXPECT_EQ(engine::KeyValueStore::open(storePath)->getIntegerForKey(scenekeys::kLastPausedTime), 1234);
 }
 
 TEST_F(GameManagerSettingsTest, ExitWithoutAnApplicationStillFlushes) {
-    store().setIntegerForKey("TheLife", 9);
+    store().setIntegerForKey(scenekeys::kLife, 9);
     const int flushes = store().getFlushCount();
     manager()->exitGame();
     EXPECT_EQ(store().getFlushCount(), flushes + 1);

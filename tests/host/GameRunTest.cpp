@@ -7,6 +7,7 @@
 #include "foundation/World.h"
 #include "platform/runtime/Director.h"
 #include "platform/runtime/View.h"
+#include "scene/SceneKeys.h"
 #include "tests/host/HostTestSupport.h"
 
 namespace {
@@ -21,8 +22,10 @@ public:
         introActive = GameManager::getInstance()->introActive;
         portrait = GameManager::getInstance()->isPortrait;
         designHeight = director->getView()->getDesignResolutionSize().height;
+        ++backgrounds;
         GameApp::applicationDidEnterBackground();
     }
+    int backgrounds = 0;
     bool mainSceneRunning = false;
     bool introActive = true;
     bool portrait = false;
@@ -39,6 +42,19 @@ protected:
         HostTest::TearDown();
     }
 };
+
+TEST_F(GameRun, QuittingThroughTheExitPopupSavesOnceAndEndsAtOnce) {
+    WatchedGame app;
+    // The script would go on for a minute: the yes ends the run on the frame of the click.
+    const auto result = runHeadless(app, {"--assets", std::string(MQ_BINARY_DIR) + "/assets", "--dump-store", "--script",
+                                          writeScript("wait 4.5\ntap 667 375\nwait 1\nkey back\nwait 0.5\n"
+                                                      "click world/dialog/frame/btnOk\nwait 60\n")});
+    ASSERT_EQ(result.code, 0) << result.err;
+    EXPECT_EQ(app.backgrounds, 1) << "one pass through the background path";
+    EXPECT_TRUE(app.mainSceneRunning);
+    EXPECT_NE(result.out.find(std::string(scenekeys::kLife) + "="), std::string::npos) << result.out;
+    EXPECT_LT(engine::Clock::now(), kEpoch + 10) << "no more frames after the yes";
+}
 
 TEST_F(GameRun, ATouchDuringTheLogoDoesNothing) {
     WatchedGame app;
@@ -59,10 +75,11 @@ TEST_F(GameRun, ATapAfterTheLogoPlaysTheMainSceneWhichTurnsAndGoesToTheBackgroun
         EXPECT_TRUE(app.portrait);
         EXPECT_EQ(app.designHeight, 1334);
         // The store as the background left it: the life and the time of leaving, 5.5 s (and a tap's frame) in.
-        EXPECT_NE(result.out.find("KEY_LAST_PAUSED_TIME=" + std::to_string(kEpoch + 5) + "\n"), std::string::npos)
+        EXPECT_NE(result.out.find(std::string(scenekeys::kLastPausedTime) + "=" + std::to_string(kEpoch + 5) + "\n"),
+                  std::string::npos)
             << result.out;
-        EXPECT_NE(result.out.find("TheLife="), std::string::npos) << result.out;
-        EXPECT_NE(result.out.find("KEY_IS_FIRST_TIME=false"), std::string::npos) << result.out;
+        EXPECT_NE(result.out.find(std::string(scenekeys::kLife) + "="), std::string::npos) << result.out;
+        EXPECT_NE(result.out.find(std::string(scenekeys::kFirstTime) + "=false"), std::string::npos) << result.out;
     }
     TearDown();
 

@@ -5,6 +5,7 @@
 
 #include "host/Host.h"
 #include "platform/media/Image.h"
+#include "scene/SceneKeys.h"
 #include "tests/host/HostTestSupport.h"
 #include "tests/platform/render/RenderTestSupport.h"
 #include "tests/support/TempDir.h"
@@ -64,7 +65,8 @@ TEST_F(HeadlessRun, TheStoreIsDumpedSortedAfterTheRun) {
     };
     const auto result = runHeadless(app, {"--seconds", "2", "--dump-store"});
     EXPECT_EQ(result.code, 0) << result.err;
-    EXPECT_EQ(result.out, "KEY_LAST_PAUSED_TIME=" + std::to_string(kEpoch + 2) + "\na_line=one\\ntwo\nb_frames=121\n");
+    EXPECT_EQ(result.out, std::string(scenekeys::kLastPausedTime) + "=" + std::to_string(kEpoch + 2) +
+                              "\na_line=one\\ntwo\nb_frames=121\n");
     // The quit path flushed and closed the store: the file holds it all.
     EXPECT_EQ(storeFile()->getIntegerForKey("b_frames"), 121);
 }
@@ -104,7 +106,7 @@ TEST_F(HeadlessRun, ClickingWhatIsNotAClickableWidgetExitsWithThreeAfterTheQuitP
         EXPECT_EQ(app.clicks, 1) << "the good click landed";
         EXPECT_EQ(app.clockAtBackground, kEpoch + 1 + 1.0 / 60) << "the script stops at the failed click";
         EXPECT_EQ(countOf(app.events, "background"), 1u);
-        EXPECT_EQ(storeFile()->getIntegerForKey("KEY_LAST_PAUSED_TIME"), kEpoch + 1);
+        EXPECT_EQ(storeFile()->getIntegerForKey(scenekeys::kLastPausedTime), kEpoch + 1);
         TearDown();
     }
 }
@@ -151,7 +153,7 @@ TEST_F(HeadlessRun, TheBackKeyLetsTheGameEndTheRunThroughTheQuitPath) {
     EXPECT_EQ(result.code, 0) << result.err;
     EXPECT_EQ(app.events, (std::vector<std::string>{"launch", "key 6", "background"}));
     // Nothing after the key ran: one dump (the run's), the clock not moved.
-    EXPECT_EQ(result.out, "KEY_LAST_PAUSED_TIME=" + std::to_string(kEpoch + 1) + "\n");
+    EXPECT_EQ(result.out, std::string(scenekeys::kLastPausedTime) + "=" + std::to_string(kEpoch + 1) + "\n");
 }
 
 TEST_F(HeadlessRun, AGameThatEndsItselfStopsATimedRun) {
@@ -234,5 +236,5 @@ TEST_F(HeadlessRun, WithoutSecondsOrScriptItRunsUntilInterruptedThenQuitsThrough
     EXPECT_EQ(result.code, 0);
     EXPECT_EQ(app.frameTimes.size(), 90u);
     EXPECT_EQ(app.events, (std::vector<std::string>{"launch", "background"}));
-    EXPECT_EQ(result.out, "KEY_LAST_PAUSED_TIME=" + std::to_string(kEpoch + 1) + "\n");
+    EXPECT_EQ(result.out, std::string(scenekeys::kLastPausedTime) + "=" + std::to_string(kEpoch + 1) + "\n");
 }

@@ -9,6 +9,7 @@
 #include "platform/bridge/PluginSdk.h"
 #include "platform/bridge/Settings.h"
 #include "platform/net/HttpClient.h"
+#include "scene/SceneKeys.h"
 #include "tests/host/HostTestSupport.h"
 #include "tests/support/FileBytes.h"
 
@@ -37,20 +38,20 @@ TEST_F(HostLifecycle, TheBackgroundPathRunsTheGamesHandlerThenFlushes) {
     ASSERT_TRUE(host.start(error)) << error;
     engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
     const int flushes = store.getFlushCount();
-    store.setStringForKey("TheLife", "567.234.1");
+    store.setStringForKey(scenekeys::kLife, "567.234.1");
     for (int i = 0; i < 60; ++i) host.tick();
 
     host.enterBackground();
     EXPECT_EQ(app.flushesBeforeBackground, flushes) << "the handler writes first";
     EXPECT_EQ(store.getFlushCount(), flushes + 1);
     // Flushed: another connection sees the handler's write in the main file.
-    EXPECT_EQ(storeFile()->getIntegerForKey("KEY_LAST_PAUSED_TIME"), kEpoch + 1);
+    EXPECT_EQ(storeFile()->getIntegerForKey(scenekeys::kLastPausedTime), kEpoch + 1);
 
     host.enterBackground();
     EXPECT_EQ(store.getFlushCount(), flushes + 1) << "already in the background";
     host.quit();
     EXPECT_EQ(app.events, (std::vector<std::string>{"launch", "background"}));
-    EXPECT_EQ(storeFile()->getStringForKey("TheLife"), "567.234.1");
+    EXPECT_EQ(storeFile()->getStringForKey(scenekeys::kLife), "567.234.1");
     host.quit();
     EXPECT_EQ(app.events.size(), 2u);
 }
@@ -78,4 +79,49 @@ TEST_F(HostLifecycle, StartLoadsTheSettingsAndInstallsTheDesktopSidesInTheDataFo
     EXPECT_EQ(app.events, (std::vector<std::string>{"launch", "background"}));
     EXPECT_FALSE(engine::JavaBridge::hasStaticMethod(NativeInterface::kActivityClassPath, "getHash", kHashSignature));
     EXPECT_FALSE(engine::Director::exists());
+}
+
+namespace {
+// The real clock of a window, moved by hand.
+double fakeSystemTime = 0;
+double readFakeSystemTime() { return fakeSystemTime; }
+}  // namespace
+
+TEST_F(HostLifecycle, AWindowFrameHoldsTheRealTimeOfTheFrameAndAStallOnlyTheClamp) {
+    fakeSystemTime = 1'800'000'000;
+    host::Options options = headless();
+    options.headless = false;
+    options.clock.reset();
+    RecordingApp app;
+    host::Host host(app, options, host::HostClock::Mode::REAL, out, readFakeSystemTime);
+    std::string error;
+    ASSERT_TRUE(host.start(error)) << error;
+    app.frameTimes.clear();
+
+    struct Case {
+        double realSeconds;
+        float gameSeconds;
+    };
+    for (const Case& c : {Case{0.050, 0.050f}, Case{1.0 / 60, 1.0f / 60}, Case{3.0, 0.25f}, Case{0.020, 0.020f}}) {
+        const double before = engine::Clock::now();
+        fakeSystemTime += c.realSeconds;
+        host.tick();
+        ASSERT_FALSE(app.frameTimes.empty());
+        EXPECT_NEAR(app.frameTimes.back(), c.gameSeconds, 1e-5) << "a frame of " << c.realSeconds << " s";
+        // The device clock keeps the real time, stall included (absences are real time).
+        EXPECT_NEAR(engine::Clock::now() - before, c.realSeconds, 1e-6);
+    }
+
+    // A clock set back is a frame of no time; the time away in the background is no frame's either.
+    fakeSystemTime -= 10;
+    host.tick();
+    EXPECT_EQ(app.frameTimes.back(), 0.0f);
+    host.enterBackground();
+    fakeSystemTime += 600;
+    host.tick();
+    host.enterForeground();
+    fakeSystemTime += 0.030;
+    host.tick();
+    EXPECT_NEAR(app.frameTimes.back(), 0.030f, 1e-5);
+    host.quit();
 }

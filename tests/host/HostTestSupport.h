@@ -18,6 +18,7 @@
 #include "platform/store/FileUtils.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Layout.h"
+#include "scene/SceneKeys.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/TempDir.h"
 
@@ -54,7 +55,7 @@ public:
         engine::Director::getInstance()->stopAnimation();
         engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
         flushesBeforeBackground = store.getFlushCount();
-        store.setIntegerForKey("KEY_LAST_PAUSED_TIME", static_cast<int>(engine::Clock::seconds()));
+        store.setIntegerForKey(scenekeys::kLastPausedTime, static_cast<int>(engine::Clock::seconds()));
     }
     void applicationWillEnterForeground() override {
         events.push_back("foreground");

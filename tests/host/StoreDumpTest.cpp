@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "host/StoreDump.h"
+#include "scene/SceneKeys.h"
 #include "tests/host/HostTestSupport.h"
 #include "tests/support/TempDir.h"
 
@@ -12,17 +13,18 @@ TEST(HostStoreDump, EveryKeyIsOneKeyValueLineSortedWithLineBreaksEscaped) {
     store->setBoolForKey("BGM", true);
     store->setFloatForKey("volume", 0.1f);
     store->setDoubleForKey("ratio", -2.5);
-    store->setStringForKey("TheLife", "567.234.1");
+    store->setStringForKey(scenekeys::kLife, "567.234.1");
     store->setStringForKey("", "empty key");
     store->setStringForKey("a=b", "x=y");
     store->setStringForKey("note", "two\nlines\r\tand \\ a \x01 byte");
     store->setStringForKey("blank", "");
     store->setStringForKey("\xea\xb0\x80", "\xea\xb0\x80");
+    const std::string life = std::string(scenekeys::kLife) + "=567.234.1\n";
     EXPECT_EQ(host::formatStore(*store),
               "=empty key\n"
               "BGM=true\n"
-              "GemLeft=30\n"
-              "TheLife=567.234.1\n"
+              "GemLeft=30\n" +
+                  life +
               "a\\=b=x=y\n"
               "blank=\n"
               "note=two\\nlines\\r\\tand \\\\ a \\x01 byte\n"

@@ -17,6 +17,7 @@
 #include "platform/scene/Sprite.h"
 #include "platform/store/FileUtils.h"
 #include "platform/ui/Text.h"
+#include "scene/SceneKeys.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -57,11 +58,10 @@ protected:
 
     // The intro as the launch starts it, on a screen of the given size, after its first frame.
     void startIntro(float width = kWidth, float height = kHeight) {
+        launch();
         engine::View* view = director->getView();
         view->setFrameSize(width, height);
         view->setDesignResolutionSize(width, height, engine::ResolutionPolicy::FIXED_HEIGHT);
-        manager()->initGameManager();
-        loadSharedSpriteFrameLists();
         director->runWithScene(IntroScene::createScene());
         step();
         intro = manager()->introScene;
@@ -69,7 +69,7 @@ protected:
         world = dynamic_cast<HelloWorldScene*>(manager()->getWorld());
         ASSERT_NE(world, nullptr);
     }
-    void returningPlayer() { store().setBoolForKey(IntroScene::kFirstTimeKey, false); }
+    void returningPlayer() { store().setBoolForKey(scenekeys::kFirstTime, false); }
     void touchEndsAt(int finger, const engine::Vec2& point = {667, 375}) {
         director->getEventDispatcher()->dispatchTouchBegan(finger, point);
         director->getEventDispatcher()->dispatchTouchEnded(finger, point);
@@ -143,9 +143,9 @@ TEST_F(IntroSceneTest, TwoTouchesBeforeTheSwitchHandOverOnceAndStartTheMainMusic
 
 TEST_F(IntroSceneTest, TheFirstRunClearsItsFlagAndEndsOnTheBlinkingTouchPrompt) {
     startIntro();
-    EXPECT_TRUE(store().getBoolForKey(IntroScene::kFirstTimeKey, true));
+    EXPECT_TRUE(store().getBoolForKey(scenekeys::kFirstTime, true));
     stepSeconds(kLogoSeconds);
-    EXPECT_FALSE(store().getBoolForKey(IntroScene::kFirstTimeKey, true));
+    EXPECT_FALSE(store().getBoolForKey(scenekeys::kFirstTime, true));
     ASSERT_NE(intro->introRoot, nullptr);
     EXPECT_EQ(intro->introRoot->getLocalZOrder(), IntroScene::kIntroRootZ);
     EXPECT_EQ(intro->introRoot->getContentSize(), engine::Size(1334, 750));

@@ -9,6 +9,7 @@
 #include "foundation/TimeManager.h"
 #include "platform/scene/Label.h"
 #include "scene/HelloWorldScene.h"
+#include "scene/SceneKeys.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -23,7 +24,7 @@ protected:
         buildScene();
     }
     static std::int64_t now() { return TimeManager::getInstance()->getCurrentTime(); }
-    static int stamp() { return store().getIntegerForKey("KEY_LAST_PAUSED_TIME", -1); }
+    static int stamp() { return store().getIntegerForKey(scenekeys::kLastPausedTime, -1); }
     void setLifePerSecond(int life) const {
         world->lifePerSecond->resetNum();
         world->lifePerSecond->addNum(life, 0);
@@ -61,9 +62,9 @@ TEST_F(AbsentRewardTest, TheTimeAwayPaysFromThreeMinutesUpToOneDay) {
         world->absentReward->resetNum();
         setLifePerSecond(c.lifePerSecond);
         if (c.stamped) {
-            store().setIntegerForKey("KEY_LAST_PAUSED_TIME", static_cast<int>(now() - c.away));
+            store().setIntegerForKey(scenekeys::kLastPausedTime, static_cast<int>(now() - c.away));
         } else {
-            store().deleteValueForKey("KEY_LAST_PAUSED_TIME");
+            store().deleteValueForKey(scenekeys::kLastPausedTime);
         }
         EXPECT_EQ(world->settleAbsentReward(), c.goesOn) << c.what;
         EXPECT_EQ(world->theLife->getFullNumberStringByDotSplit(), c.life) << c.what;
@@ -73,7 +74,7 @@ TEST_F(AbsentRewardTest, TheTimeAwayPaysFromThreeMinutesUpToOneDay) {
 
 TEST_F(AbsentRewardTest, APaymentIsToldInAToast) {
     setLifePerSecond(100);
-    store().setIntegerForKey("KEY_LAST_PAUSED_TIME", static_cast<int>(now() - 600));
+    store().setIntegerForKey(scenekeys::kLastPausedTime, static_cast<int>(now() - 600));
     ASSERT_TRUE(world->settleAbsentReward());
     EXPECT_EQ(world->absentReward->getExpression(), "60.00k");
     const std::string text = safeFormat(GameManager::getText("absent reward"), {std::string("60.00k")});
@@ -83,7 +84,7 @@ TEST_F(AbsentRewardTest, APaymentIsToldInAToast) {
 
 TEST_F(AbsentRewardTest, LeavingStampsAndComingBackAsksForASettlement) {
     world->absentRewardPending = false;
-    store().setIntegerForKey("KEY_LAST_PAUSED_TIME", 5);
+    store().setIntegerForKey(scenekeys::kLastPausedTime, 5);
     world->setAbsentRewardTime();
     EXPECT_EQ(stamp(), now());
     world->giveBackgroundReward();

@@ -14,6 +14,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "scene/HelloWorldScene.h"
+#include "scene/SceneKeys.h"
 #include "tests/scene/EconomySceneSupport.h"
 
 namespace {
@@ -38,7 +39,7 @@ protected:
         return row->getPosition() + Vec2(x - 45, -button->getContentSize().height / 2);
     }
     void setLife(const BigNum& value) { world->theLife->setNum(value); }
-    int treeLevel() const { return storedInt("Taplevel"); }
+    int treeLevel() const { return storedInt(scenekeys::kTreeLevel); }
     int plantQuest() const { return storedInt("quest progress 2"); }
     static BigNum plus(BigNum a, const BigNum& b) {
         a.addNum(b);
@@ -55,7 +56,7 @@ TEST_F(BulkUpgradesTest, ATreePurchaseWithLifeToSpareShowsTheOffersForThreeSecon
     EXPECT_EQ(treeLevel(), 1);
     EXPECT_EQ(x10()->getPosition(), Vec2(-1000, 0));  // exactly the threshold: no offer
 
-    store().setIntegerForKey("Taplevel", 0);
+    store().setIntegerForKey(scenekeys::kTreeLevel, 0);
     setLife(plus(plus(threshold, economy::treeUpgradePrice(0)), amount(1)));
     world->onUpgradeMainTreeClick(nullptr);
     stepSeconds(0.2f);
@@ -138,7 +139,7 @@ TEST_F(BulkUpgradesTest, AHundredPlantLevelsAtOnce) {
     stepSeconds(0.2f);
     EXPECT_TRUE(x100()->isEnabled());
     world->onUpgrade100Click(x100());
-    EXPECT_EQ(storedInt("SanhoLevel0"), 100);
+    EXPECT_EQ(storedInt(scenekeys::plantLevel(0)), 100);
     EXPECT_EQ(life(), "0");
     EXPECT_EQ(plantQuest(), 10);
     EXPECT_EQ(x10()->getTag(), 0);
@@ -159,7 +160,7 @@ TEST_F(BulkUpgradesTest, TheTreeOfferSitsInTheTreeRowClearOfTheButtonsAroundIt) 
         director->getView()->setFrameSize(width, height);
         director->getView()->setDesignResolutionSize(width, height, engine::ResolutionPolicy::FIXED_HEIGHT);
         world->updateOrientation();
-        store().setIntegerForKey("Taplevel", 0);
+        store().setIntegerForKey(scenekeys::kTreeLevel, 0);
         setLife(economy::treeUpgradePrice(300));
         world->onUpgradeMainTreeClick(nullptr);
         stepSeconds(0.3f);

@@ -10,8 +10,11 @@
 #include <random>
 #include <string>
 
+#include "animals/AnimalArea.h"
+#include "scene/SceneKeys.h"
 #include "tests/support/AssetOverlay.h"
 #include "tests/support/HeadlessGame.h"
+#include "tests/support/HerdRecords.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -96,14 +99,14 @@ std::vector<std::string> launchNaming(const std::string& dataDir, const std::str
     {
         HeadlessGame game(dataDir, root);
         engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
-        store.setBoolForKey("prologueDone", true);
-        store.setBoolForKey("tutorial_done", true);
-        store.setIntegerForKey("KEY_INDEX_FOR_ID_0", 0);
-        store.setIntegerForKey("KEY_AREA_FOR_ID_0", 0);
-        store.setIntegerForKey("KEY_NEXT_ID", 1);
+        store.setBoolForKey(scenekeys::kPrologueDone, true);
+        store.setBoolForKey(scenekeys::kTutorialDone, true);
+        testsupport::addHerdRecord(0, AREA_FIELD);
         HelloWorldScene* world = game.buildScene();
         EXPECT_NE(world, nullptr);
-        if (world) EXPECT_TRUE(world->initDone);
+        if (world) {
+            EXPECT_TRUE(world->initDone);
+        }
         game.step(120);
     }
     std::vector<std::string> lines;

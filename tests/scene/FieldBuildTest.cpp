@@ -21,6 +21,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "scene/ScreenLayout.h"
 #include "tests/scene/SceneTestSupport.h"
 
 namespace {
@@ -439,7 +440,7 @@ TEST_F(FieldBuildTest, RendersTheFieldOffscreen) {
     buildField();
     // Where start-up leaves it in landscape: bottom centre, the tree left of the lists.
     world->fieldView->setPosition(Vec2(kWidth / 2, 0));
-    world->fieldView->getInnerContainer()->setPositionX(kWidth / 2 - 1674);
+    world->fieldView->getInnerContainer()->setPositionX(kWidth / 2 - screenlayout::kInnerHomeLandscape);
     world->mainLayout->setVisible(false);
     stepFrames(30);
     renderer->renderScene(scene);

@@ -9,6 +9,7 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/ScrollView.h"
 #include "scene/HelloWorldScene.h"
+#include "scene/SceneKeys.h"
 #include "tests/scene/EconomySceneSupport.h"
 
 namespace {
@@ -60,7 +61,7 @@ TEST_F(FieldTapsTest, TenPressesWithinOneFramePayOnceButEachCountsAndSparkles) {
     EXPECT_EQ(life(), "10");
 
     EXPECT_EQ(world->tapQuestCount, 10);
-    for (int code : {90, 91, 92, 93}) EXPECT_EQ(storedInt("achievement_current_" + std::to_string(code)), 10) << code;
+    for (int code : {90, 91, 92, 93}) EXPECT_EQ(storedInt(scenekeys::achievementCurrent(code)), 10) << code;
     EXPECT_EQ(world->mainTreeBatch->getChildrenCount(), sparkles + 10 * HelloWorldScene::TAP_SPARKLE_COUNT);
 
     // One floating label in the field shows the payout.
@@ -92,8 +93,8 @@ TEST_F(FieldTapsTest, TheLifePerTapMultipliesInItsOrder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.level) + " bonus " + std::to_string(c.bonus));
-        store().setIntegerForKey("Taplevel", c.level);
-        store().setIntegerForKey("maintree_bonus_level", c.bonus);
+        store().setIntegerForKey(scenekeys::kTreeLevel, c.level);
+        store().setIntegerForKey(scenekeys::kTreeBonusLevel, c.bonus);
         world->isRaining = c.rain;
         world->buffTimeLeft = c.buff ? 10.0f : 0;
         world->updateTapReward();
@@ -130,8 +131,8 @@ TEST_F(FieldTapsTest, TheTapQuestStoresItsGoalOnceAndStopsCounting) {
 }
 
 TEST_F(FieldTapsTest, TapAchievementsUnlockPastTheirThresholds) {
-    store().setIntegerForKey("achievement_current_90", 9998);
-    store().setIntegerForKey("achievement_current_91", 99999);
+    store().setIntegerForKey(scenekeys::achievementCurrent(90), 9998);
+    store().setIntegerForKey(scenekeys::achievementCurrent(91), 99999);
     press();
     EXPECT_FALSE(unlocked(90));  // 9999 is not past 9999
     EXPECT_TRUE(unlocked(91));

@@ -23,6 +23,7 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/TimelineAction.h"
 #include "scene/HelloWorldScene.h"
+#include "scene/ScreenLayout.h"
 #include "tests/platform/EngineFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -649,7 +650,7 @@ TEST_F(LayoutAssetsTest, MainScreenHasTheGeometryTheCodeAssumes) {
     EXPECT_TRUE(at("btnHidden")->isVisible());
     EXPECT_FALSE(at("btnAppear")->isVisible());
     for (const char* fold : {"btnHidden", "btnAppear"})
-        EXPECT_FLOAT_EQ(at(fold)->getPositionX() + HelloWorldScene::FOLD_BUTTON_SHIFT, 1134) << fold;
+        EXPECT_FLOAT_EQ(at(fold)->getPositionX() + screenlayout::kFoldButtonShift, 1134) << fold;
     // The generic row gets its checks, conditions and lock from the plant row at start-up, so it has none.
     for (const char* name : {"sptLock", "sptCheck0", "sptCheck1", "lblCondition0", "lblCondition1"})
         EXPECT_FALSE(at("svSkill/item0")->getChildByName(name)) << name;
@@ -752,7 +753,7 @@ TEST_F(LayoutAssetsTest, RendersTheMainScreenOffscreen) {
     // The scene brings the field to its landscape home, with the tree left of the lists.
     auto* field = ui::findByPath<ui::ScrollView>(main, "svField");
     ASSERT_TRUE(field);
-    field->getInnerContainer()->setPositionX(1334 / 2 - 1674);
+    field->getInnerContainer()->setPositionX(1334 / 2 - screenlayout::kInnerHomeLandscape);
     // Its looped timeline finds the node it moves.
     ui::TimelineAction* timeline = ui::LayoutLoader::createTimeline("HorizontalLayer.csb");
     ASSERT_TRUE(timeline);

@@ -15,7 +15,7 @@ class LogoSplashTest : public testsupport::GameTest {
 protected:
     // The splash as the running scene, marked active as the manager would mark it.
     void showSplash() {
-        manager()->initGameManager();
+        launch();
         engine::Scene* scene = LogoSplash::createScene();
         splash = dynamic_cast<LogoSplash*>(scene->getChildren().at(0));
         ASSERT_NE(splash, nullptr);

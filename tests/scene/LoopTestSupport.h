@@ -11,6 +11,7 @@
 #include "platform/runtime/Clock.h"
 #include "platform/scene/Scene.h"
 #include "scene/HelloWorldScene.h"
+#include "scene/SceneKeys.h"
 #include "tests/support/GameHarness.h"
 
 namespace looptest {
@@ -66,13 +67,8 @@ protected:
         watched = buildSceneOf<LoopWatchedScene>();
         ASSERT_NE(watched, nullptr);
     }
-    void storeAnimal(int id, int catalogueIndex) {
-        store().setIntegerForKey("KEY_INDEX_FOR_ID_" + std::to_string(id), catalogueIndex);
-        store().setIntegerForKey("KEY_AREA_FOR_ID_" + std::to_string(id), 0);
-        store().setIntegerForKey("KEY_NEXT_ID", id + 1);
-    }
     static int hourOf(std::int64_t seconds) { return static_cast<int>(seconds / 3600); }
-    int attackHour() const { return store().getIntegerForKey("KEY_LAST_ATTACK_CHECK_TIME", -1); }
+    int attackHour() const { return store().getIntegerForKey(scenekeys::kLastAttackCheckTime, -1); }
 
     LoopWatchedScene* watched = nullptr;  // the running scene keeps it
 };

@@ -13,7 +13,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
+#include "scene/SceneKeys.h"
 #include "tests/scene/LoopTestSupport.h"
+#include "tests/support/HerdRecords.h"
 
 namespace {
 
@@ -29,7 +31,7 @@ protected:
         world->theLife->resetNum();
         world->theLife->addNum(value, 0);
     }
-    std::string storedLife() const { return store().getStringForKey("TheLife", ""); }
+    std::string storedLife() const { return store().getStringForKey(scenekeys::kLife, ""); }
     // From now on the life counts the tap payouts: it starts at 0 and a tap pays 1.
     void countPayouts() {
         setLife(0);
@@ -69,7 +71,7 @@ TEST_F(MainLoopTest, TapsSinceTheLastFramePayOnce) {
 }
 
 TEST_F(MainLoopTest, TheOneSecondTickRunsOnTheFirstFrameThenEachSecond) {
-    store().setBoolForKey("SanhoUnlocked0", true);
+    store().setBoolForKey(scenekeys::plantUnlocked(0), true);
     buildWatchedScene();
     EXPECT_EQ(watched->count("income"), 1);
     // The sky too is drawn on the first frame, then once a second.
@@ -110,8 +112,8 @@ TEST_F(MainLoopTest, EachSecondRefreshesTheOpenPage) {
 
 TEST_F(MainLoopTest, ProtectionAndRainCountDownEachSecondAndEndOnTheirTime) {
     const int now = static_cast<int>(engine::Clock::seconds());
-    store().setIntegerForKey("odin_end_time", now + 2);
-    store().setIntegerForKey("raining_end_time", now + 4);
+    store().setIntegerForKey(scenekeys::kOdinEndTime, now + 2);
+    store().setIntegerForKey(scenekeys::kRainingEndTime, now + 4);
     buildWatchedScene();
     ASSERT_NE(world->protectionIcon, nullptr);
     ASSERT_NE(world->rainIcon, nullptr);
@@ -173,21 +175,21 @@ TEST_F(MainLoopTest, PlayTimeCountsSevenEverySevenSecondsOnceWithTheRemainderCar
     // The achievement page is open: it is refreshed each second but adds no play time of its own.
     world->visibleTab = 6;
     world->gameUpdate(6.9f);
-    EXPECT_EQ(store().getIntegerForKey("TOTAL_PLAY_TIME", 0), 0);
+    EXPECT_EQ(store().getIntegerForKey(scenekeys::kTotalPlayTime, 0), 0);
     world->gameUpdate(0.2f);
-    EXPECT_EQ(store().getIntegerForKey("TOTAL_PLAY_TIME", 0), 7);
+    EXPECT_EQ(store().getIntegerForKey(scenekeys::kTotalPlayTime, 0), 7);
     world->gameUpdate(6.85f);  // 6.97 s since the last count only because the remainder was kept
-    EXPECT_EQ(store().getIntegerForKey("TOTAL_PLAY_TIME", 0), 7);
+    EXPECT_EQ(store().getIntegerForKey(scenekeys::kTotalPlayTime, 0), 7);
     world->gameUpdate(0.1f);
-    EXPECT_EQ(store().getIntegerForKey("TOTAL_PLAY_TIME", 0), 14);
+    EXPECT_EQ(store().getIntegerForKey(scenekeys::kTotalPlayTime, 0), 14);
     // A very long frame still counts once.
     world->gameUpdate(30);
-    EXPECT_EQ(store().getIntegerForKey("TOTAL_PLAY_TIME", 0), 21);
+    EXPECT_EQ(store().getIntegerForKey(scenekeys::kTotalPlayTime, 0), 21);
     EXPECT_GE(watched->count("achievements"), 3);
 
-    store().setIntegerForKey("TOTAL_PLAY_TIME", INT32_MAX - 3);
+    store().setIntegerForKey(scenekeys::kTotalPlayTime, INT32_MAX - 3);
     world->gameUpdate(7.5f);
-    EXPECT_EQ(store().getIntegerForKey("TOTAL_PLAY_TIME", 0), INT32_MAX);
+    EXPECT_EQ(store().getIntegerForKey(scenekeys::kTotalPlayTime, 0), INT32_MAX);
 }
 
 TEST_F(MainLoopTest, AnEndingTutorialStepEndsTheFrame) {
@@ -242,7 +244,7 @@ class FieldAnimalTest : public MainLoopTest {
 protected:
     void SetUp() override {
         MainLoopTest::SetUp();
-        storeAnimal(0, 0);
+        testsupport::addHerdRecord(0, AREA_FIELD);
         buildWatchedScene();
         ASSERT_EQ(world->fieldAnimals.size(), 1u);
         animal = world->fieldAnimals.at(0);
@@ -371,7 +373,7 @@ TEST_F(HourlyAttackTest, TheAttackOfTheHourJustEndedIsSettledOnAFreeScreen) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         engine::Clock::set(static_cast<double>(kHourStart + 10));
-        store().setIntegerForKey("KEY_LAST_ATTACK_CHECK_TIME", c.lastFromHour == -99 ? -1 : hour + c.lastFromHour);
+        store().setIntegerForKey(scenekeys::kLastAttackCheckTime, c.lastFromHour == -99 ? -1 : hour + c.lastFromHour);
         if (c.blocker == Blocker::FirstSlot) openPopup(HelloWorldScene::PopupSlot::First);
         if (c.blocker == Blocker::SecondSlotOnly) openPopup(HelloWorldScene::PopupSlot::Second);
         world->tutorialActive = c.blocker == Blocker::Tutorial;
@@ -392,7 +394,7 @@ TEST_F(HourlyAttackTest, TheAttackOfTheHourJustEndedIsSettledOnAFreeScreen) {
 }
 
 TEST_F(HourlyAttackTest, TheWarningIconShowsFromSecondEighteenHundredAndOneUntilTheAttackIsSettled) {
-    store().setIntegerForKey("KEY_LAST_ATTACK_CHECK_TIME", hour);
+    store().setIntegerForKey(scenekeys::kLastAttackCheckTime, hour);
     engine::Clock::set(static_cast<double>(kHourStart + 1799));
     step();
     EXPECT_EQ(world->attackIcon, nullptr);

@@ -7,6 +7,7 @@
 #include "foundation/BigNum.h"
 #include "platform/runtime/Clock.h"
 #include "platform/ui/Text.h"
+#include "scene/SceneKeys.h"
 #include "tests/scene/MainMenuFixture.h"
 
 namespace {
@@ -16,7 +17,7 @@ using engine::Vec2;
 class MainMenuTabsTest : public menutest::MainMenuTest {
 protected:
     std::string tabPath(int i) const { return "world/mainLayout/mainMenu" + std::to_string(i); }
-    int stamp() const { return store().getIntegerForKey("KEY_LAST_PAUSED_TIME", -1); }
+    int stamp() const { return store().getIntegerForKey(scenekeys::kLastPausedTime, -1); }
     int now() const { return static_cast<int>(engine::Clock::seconds()); }
     size_t adsShown() const {
         return sdk->ads().calls().count("show");

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "animals/AnimalKeys.h"
 #include "platform/media/Image.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/ProgressTimer.h"
@@ -75,7 +76,7 @@ TEST_F(MainScreenStartUpTest, RelicSlotsTabsAndSkillButtons) {
 }
 
 TEST_F(MainScreenStartUpTest, PlantListAndCollectionGrid) {
-    store().setIntegerForKey("KEY_ACCUMULATED_ANIMAL_COUNT_FORMAT_0", 1);
+    store().setIntegerForKey(animalkeys::accumulatedCount(0), 1);
     buildScene();
     engine::Node* inner = world->plantListView->getInnerContainer();
     EXPECT_EQ(inner->getContentSize().height, 1540);

@@ -10,6 +10,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
+#include "scene/SceneKeys.h"
 #include "tests/scene/PlantsTestSupport.h"
 
 namespace {
@@ -98,7 +99,7 @@ TEST_F(PlantRowsTest, TheLockGoesWhenBothConditionsHoldAndNeverComesBack) {
     } cases[] = {{98, 74, true}, {99, 73, true}, {99, 74, false}, {0, 0, false}};
     for (const auto& c : cases) {
         setPlant(1, false, c.previousLevel);
-        store().setIntegerForKey("Taplevel", c.treeLevel);
+        store().setIntegerForKey(scenekeys::kTreeLevel, c.treeLevel);
         world->updateSanhoItem(2);
         EXPECT_EQ(hasLock(2), c.locked) << c.previousLevel << " " << c.treeLevel;
     }
@@ -169,8 +170,8 @@ TEST_F(PlantRowsTest, AButtonWithoutAPlantBuysNothing) {
     world->onUpgradeSanhoClick(stray);
     world->onBonusSanhoClick(stray);
     EXPECT_EQ(life(), "1,000,000");
-    EXPECT_FALSE(store().hasKey("SanhoUnlocked14"));
-    EXPECT_FALSE(store().hasKey("sanho_bonus_level_14"));
+    EXPECT_FALSE(store().hasKey(scenekeys::plantUnlocked(14)));
+    EXPECT_FALSE(store().hasKey(scenekeys::plantBonusLevel(14)));
 }
 
 }  // namespace

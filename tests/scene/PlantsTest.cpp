@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "animals/RelicKeys.h"
 #include "foundation/NativeInterface.h"
 #include "platform/bridge/JavaBridge.h"
 #include "platform/ui/FindByPath.h"
 #include "platform/ui/Text.h"
+#include "scene/SceneKeys.h"
 #include "tests/scene/PlantsTestSupport.h"
+#include "tests/support/HerdRecords.h"
 
 namespace {
 
@@ -21,12 +24,8 @@ protected:
     // multiplies a plant's first effect by 1.5.
     void keepTwoAnimals() {
         world->csvAnimalLifePercent.at(0) = "150";
-        store().setIntegerForKey("KEY_NEXT_ID", 3);
-        const int areas[] = {0, -1, 2};
-        for (int id = 0; id < 3; ++id) {
-            store().setIntegerForKey("KEY_AREA_FOR_ID_" + std::to_string(id), areas[id]);
-            store().setIntegerForKey("KEY_INDEX_FOR_ID_" + std::to_string(id), 0);
-        }
+        const int areas[] = {AREA_FIELD, AREA_PROTECTED, 2};
+        for (int area : areas) testsupport::addHerdRecord(0, area);
     }
     // Relics 0 and 1 add 12 % life per second, relic 2 nothing (its column is empty).
     void useRelicTable() {
@@ -37,7 +36,7 @@ protected:
             world->relicTable.push_back(row);
         }
     }
-    static void equip(int relic, bool on) { store().setBoolForKey("RelicInUse" + std::to_string(relic), on); }
+    static void equip(int relic, bool on) { store().setBoolForKey(relickeys::inUse(relic), on); }
 
     std::string statusText() const {
         auto* label = engine::ui::findByPath<engine::ui::Text>(world->mainLayout, "pnlStatus/lblTime");
@@ -144,7 +143,7 @@ protected:
         buildScene();
     }
     static int achievement(int code) {
-        return store().getIntegerForKey("achievement_current_" + std::to_string(code), 0);
+        return store().getIntegerForKey(scenekeys::achievementCurrent(code), 0);
     }
     bool serviceUnlocked(int code) const {
         return sdk->playService().isAchievementUnlocked(HelloWorldScene::playServiceAchievementId(code));
@@ -159,9 +158,9 @@ TEST_F(PlantUnlockTest, PlantZeroIsBoughtButRecordsNothing) {
     EXPECT_EQ(world->getSanhoLevel(0), 0);
     EXPECT_TRUE(soundAskedFor(SOUND_CREATE_DECO));
     EXPECT_EQ(lifePerSecond(), "100");
-    EXPECT_FALSE(store().hasKey("last_sanho_unlocked"));
-    EXPECT_FALSE(store().hasKey("key_sanho_unlock_event"));
-    EXPECT_FALSE(store().hasKey("achievement_current_110"));
+    EXPECT_FALSE(store().hasKey(scenekeys::kLastPlantUnlocked));
+    EXPECT_FALSE(store().hasKey(scenekeys::kPlantUnlockEventCount));
+    EXPECT_FALSE(store().hasKey(scenekeys::achievementCurrent(110)));
     EXPECT_TRUE(events.empty());
 }
 
@@ -171,8 +170,8 @@ TEST_F(PlantUnlockTest, PlantSixSetsAllThreeAchievementsAndUnlocksTheFirstOnTheS
     EXPECT_TRUE(serviceUnlocked(110));
     EXPECT_FALSE(serviceUnlocked(111));
     EXPECT_FALSE(serviceUnlocked(112));
-    EXPECT_EQ(store().getIntegerForKey("last_sanho_unlocked", 0), 6);
-    EXPECT_EQ(store().getIntegerForKey("key_sanho_unlock_event", 0), 1);
+    EXPECT_EQ(store().getIntegerForKey(scenekeys::kLastPlantUnlocked, 0), 6);
+    EXPECT_EQ(store().getIntegerForKey(scenekeys::kPlantUnlockEventCount, 0), 1);
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0], (engine::JavaArgs{"decoration", HelloWorldScene::getSanhoName(6), "", "", "unlock", 1}));
 }
@@ -182,7 +181,7 @@ TEST_F(PlantUnlockTest, OnlyAPlantBeyondTheHighestRecordedCounts) {
     world->unlockSanho(3);  // below the highest: bought, not recorded
     EXPECT_TRUE(world->isSanhoUnlocked(3));
     for (int code : {110, 111, 112}) EXPECT_EQ(achievement(code), 5) << code;
-    EXPECT_EQ(store().getIntegerForKey("key_sanho_unlock_event", 0), 1);
+    EXPECT_EQ(store().getIntegerForKey(scenekeys::kPlantUnlockEventCount, 0), 1);
     EXPECT_EQ(events.size(), 1u);
     EXPECT_FALSE(serviceUnlocked(110));
 
@@ -191,7 +190,7 @@ TEST_F(PlantUnlockTest, OnlyAPlantBeyondTheHighestRecordedCounts) {
     EXPECT_TRUE(serviceUnlocked(110));
     EXPECT_TRUE(serviceUnlocked(111));
     EXPECT_FALSE(serviceUnlocked(112));
-    EXPECT_EQ(store().getIntegerForKey("key_sanho_unlock_event", 0), 2);
+    EXPECT_EQ(store().getIntegerForKey(scenekeys::kPlantUnlockEventCount, 0), 2);
 }
 
 TEST_F(PlantsTest, AnUpgradeRaisesTheLevelWithItsSoundAndNewLifePerSecond) {

@@ -5,6 +5,7 @@
 
 #include "foundation/SoundEffects.h"
 #include "scene/HelloWorldScene.h"
+#include "scene/SceneKeys.h"
 #include "tests/economy/EconomyTestSupport.h"
 #include "tests/support/GameHarness.h"
 
@@ -19,10 +20,9 @@ protected:
     }
 
     static void setPlant(int plant, bool unlocked, int level = 0, int bonus = 0) {
-        const std::string k = std::to_string(plant);
-        store().setBoolForKey("SanhoUnlocked" + k, unlocked);
-        store().setIntegerForKey("SanhoLevel" + k, level);
-        store().setIntegerForKey("sanho_bonus_level_" + k, bonus);
+        store().setBoolForKey(scenekeys::plantUnlocked(plant), unlocked);
+        store().setIntegerForKey(scenekeys::plantLevel(plant), level);
+        store().setIntegerForKey(scenekeys::plantBonusLevel(plant), bonus);
     }
 
     void setLife(std::int64_t life) const { world->theLife->setNum(amount(life)); }

@@ -7,6 +7,7 @@
 #include "platform/runtime/EventDispatcher.h"
 #include "platform/ui/FindByPath.h"
 #include "platform/ui/Widget.h"
+#include "scene/SceneKeys.h"
 #include "tests/scene/SceneTestSupport.h"
 
 namespace {
@@ -134,7 +135,7 @@ TEST_F(PopupsTest, ClosingEndsATutorialExplanationWithoutStoringItDone) {
     EXPECT_EQ(world->popupFirst, nullptr);
     EXPECT_EQ(world->getChildByName("first"), nullptr);
     EXPECT_NE(popup, nullptr);
-    EXPECT_FALSE(engine::KeyValueStore::getInstance().getBoolForKey("tutorial_done", false));
+    EXPECT_FALSE(engine::KeyValueStore::getInstance().getBoolForKey(scenekeys::kTutorialDone, false));
 }
 
 TEST_F(PopupsTest, PopInEndsAtFullScaleInTheCentreAfterThreeTenths) {

@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
+#include "scene/SceneKeys.h"
 #include "tests/scene/LoopTestSupport.h"
 
 namespace {
@@ -53,7 +54,7 @@ protected:
 };
 
 TEST_F(PrologueTest, AFirstStartShowsThePrologueAndCountsItAsSeenAtOnce) {
-    EXPECT_TRUE(store().getBoolForKey("prologueDone", false));
+    EXPECT_TRUE(store().getBoolForKey(scenekeys::kPrologueDone, false));
     EXPECT_EQ(prologue->getParent(), world);
     EXPECT_EQ(prologue->getLocalZOrder(), HelloWorldScene::POPUP_Z_ORDER);
     EXPECT_FALSE(world->isScheduled("gameUpdate"));
@@ -148,7 +149,7 @@ TEST_F(PrologueTest, TheGameStartsAfterThePrologueAsALaterStartDoes) {
     const engine::Vec2 field = world->fieldView->getPosition();
 
     reinstall();
-    store().setBoolForKey("prologueDone", true);
+    store().setBoolForKey(scenekeys::kPrologueDone, true);
     buildWatchedScene();
     EXPECT_EQ(world->prologueNode, nullptr);
     EXPECT_EQ(watched->count("start game"), 0);

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "animals/AnimalKeys.h"
 #include "economy/AmountSteps.h"
+#include "economy/PlantRules.h"
+#include "economy/SkillRules.h"
 #include "economy/StoredLevel.h"
 #include "foundation/BigNum.h"
 #include "foundation/GameManager.h"
@@ -14,7 +17,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
 #include "scene/HelloWorldScene.h"
+#include "scene/SceneKeys.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/HerdRecords.h"
 
 namespace {
 
@@ -25,11 +30,6 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         sdk->init("0123456789abcdef0123456789abcdef", "0123456789abcdef", "googleplay", false);
-    }
-    void storeAnimal(int id, int catalogueIndex, int area) {
-        store().setIntegerForKey("KEY_INDEX_FOR_ID_" + std::to_string(id), catalogueIndex);
-        store().setIntegerForKey("KEY_AREA_FOR_ID_" + std::to_string(id), area);
-        store().setIntegerForKey("KEY_NEXT_ID", id + 1);
     }
     int now() const { return static_cast<int>(engine::Clock::seconds()); }
     bool unlocked(int code) const {
@@ -71,7 +71,7 @@ TEST_F(SceneStartUpTest, AFreshInstallShowsThePrologueAndWaitsWithTheLoop) {
     EXPECT_EQ(world->theLife->getFullNumberStringByDotSplit(), "0");
     EXPECT_TRUE(world->fieldAnimals.empty());
     // The prologue counts as seen at once, so a game closed during it starts normally next time.
-    EXPECT_TRUE(store().getBoolForKey("prologueDone", false));
+    EXPECT_TRUE(store().getBoolForKey(scenekeys::kPrologueDone, false));
     EXPECT_FALSE(world->isScheduled("gameUpdate"));
     EXPECT_TRUE(world->isScheduled("moveUpdate"));
     EXPECT_TRUE(world->isScheduled("updateQuest"));
@@ -86,7 +86,7 @@ TEST_F(SceneStartUpTest, AFreshInstallShowsThePrologueAndWaitsWithTheLoop) {
 
 TEST_F(SceneStartUpTest, ALaterStartLoadsTheLifeAndStartsTheLoop) {
     returningPlayer();
-    store().setStringForKey("TheLife", "12.345");
+    store().setStringForKey(scenekeys::kLife, "12.345");
     buildScene();
     EXPECT_EQ(world->theLife->getFullNumberStringByDotSplit(), "12.345");
     EXPECT_TRUE(world->isScheduled("gameUpdate"));
@@ -94,7 +94,7 @@ TEST_F(SceneStartUpTest, ALaterStartLoadsTheLifeAndStartsTheLoop) {
 }
 
 TEST_F(SceneStartUpTest, AnUnfinishedTutorialIsArmedAndTheFieldStandsByOrientation) {
-    store().setBoolForKey("prologueDone", true);
+    store().setBoolForKey(scenekeys::kPrologueDone, true);
     buildScene();
     EXPECT_TRUE(world->tutorialActive);
     EXPECT_TRUE(world->tutorialGoalMet);
@@ -117,9 +117,9 @@ TEST_F(SceneStartUpTest, AnUnfinishedTutorialIsArmedAndTheFieldStandsByOrientati
 
 TEST_F(SceneStartUpTest, FieldAnimalsComeBackInIdOrder) {
     returningPlayer();
-    storeAnimal(0, 2, 0);
-    storeAnimal(1, 5, -1);  // protected: not on the field
-    storeAnimal(2, 7, 0);
+    testsupport::addHerdRecord(2, AREA_FIELD);
+    testsupport::addHerdRecord(5, AREA_PROTECTED);  // not on the field
+    testsupport::addHerdRecord(7, AREA_FIELD);
     buildScene();
     ASSERT_EQ(world->fieldAnimals.size(), 2u);
     Character* first = world->fieldAnimals.at(0);
@@ -143,11 +143,11 @@ TEST_F(SceneStartUpTest, ACorruptIdCountDoesNotHangTheStartUp) {
     returningPlayer();
     // Every id up to the cap was put away but two; past the cap nothing is read.
     for (int id = 0; id < HelloWorldScene::MAX_RESTORED_ANIMAL_IDS; ++id) {
-        store().setIntegerForKey("KEY_AREA_FOR_ID_" + std::to_string(id), -1);
+        store().setIntegerForKey(animalkeys::areaForId(id), -1);
     }
-    store().setIntegerForKey("KEY_AREA_FOR_ID_3", 0);
-    store().setIntegerForKey("KEY_AREA_FOR_ID_" + std::to_string(HelloWorldScene::MAX_RESTORED_ANIMAL_IDS - 1), 0);
-    store().setIntegerForKey("KEY_NEXT_ID", 2'000'000'000);
+    store().setIntegerForKey(animalkeys::areaForId(3), 0);
+    store().setIntegerForKey(animalkeys::areaForId(HelloWorldScene::MAX_RESTORED_ANIMAL_IDS - 1), 0);
+    store().setIntegerForKey(animalkeys::kNextId, 2'000'000'000);
     buildScene();
     EXPECT_TRUE(world->initDone);
     EXPECT_EQ(world->fieldAnimals.size(), 2u);
@@ -203,24 +203,24 @@ protected:
 
 TEST_F(AbsurdStoreTest, LevelsBeyondTheRulesAreHeldAtTheHighestAndNegativeOnesReadAsZero) {
     const Case cases[] = {
-        {"tree at the int limit", storeInt("Taplevel", INT_MAX),
+        {"tree at the int limit", storeInt(scenekeys::kTreeLevel, INT_MAX),
          [](HelloWorldScene* w) { EXPECT_EQ(w->getMainTreeLevel(), economy::kHighestLevel); },
          "stored level Taplevel is 2147483647: it reads as 10000"},
-        {"tree at 400,000", storeInt("Taplevel", 400000),
+        {"tree at 400,000", storeInt(scenekeys::kTreeLevel, 400000),
          [](HelloWorldScene* w) { EXPECT_EQ(w->getMainTreeLevel(), economy::kHighestLevel); }, "stored level Taplevel is 400000"},
-        {"tree negative", storeInt("Taplevel", INT_MIN),
+        {"tree negative", storeInt(scenekeys::kTreeLevel, INT_MIN),
          [](HelloWorldScene* w) { EXPECT_EQ(w->getMainTreeLevel(), 0); }, "stored level Taplevel is -2147483648"},
-        {"tree not a number", storeText("Taplevel", "lots"),
+        {"tree not a number", storeText(scenekeys::kTreeLevel, "lots"),
          [](HelloWorldScene* w) { EXPECT_EQ(w->getMainTreeLevel(), 0); }, nullptr},
-        {"tree bonus at a million", storeInt("maintree_bonus_level", 1000000),
+        {"tree bonus at a million", storeInt(scenekeys::kTreeBonusLevel, 1000000),
          [](HelloWorldScene* w) { EXPECT_EQ(w->getMainTreeBonusLevel(), economy::kHighestBonusLevel); },
          "stored level maintree_bonus_level is 1000000: it reads as 400"},
         {"every plant at the int limit",
          [] {
-             for (int k = 0; k < HelloWorldScene::PLANT_COUNT; ++k) {
-                 store().setBoolForKey("SanhoUnlocked" + std::to_string(k), true);
-                 store().setIntegerForKey("SanhoLevel" + std::to_string(k), INT_MAX);
-                 store().setIntegerForKey("sanho_bonus_level_" + std::to_string(k), INT_MAX);
+             for (int k = 0; k < economy::kPlantCount; ++k) {
+                 store().setBoolForKey(scenekeys::plantUnlocked(k), true);
+                 store().setIntegerForKey(scenekeys::plantLevel(k), INT_MAX);
+                 store().setIntegerForKey(scenekeys::plantBonusLevel(k), INT_MAX);
              }
          },
          [](HelloWorldScene* w) {
@@ -228,17 +228,19 @@ TEST_F(AbsurdStoreTest, LevelsBeyondTheRulesAreHeldAtTheHighestAndNegativeOnesRe
              EXPECT_EQ(w->getSanhoBonusLevel(13), economy::kHighestBonusLevel);
          },
          "stored level SanhoLevel13 is 2147483647"},
-        {"a plant negative", storeInt("SanhoLevel0", -7), [](HelloWorldScene* w) { EXPECT_EQ(w->getSanhoLevel(0), 0); },
+        {"a plant negative", storeInt(scenekeys::plantLevel(0), -7),
+         [](HelloWorldScene* w) { EXPECT_EQ(w->getSanhoLevel(0), 0); },
          "stored level SanhoLevel0 is -7: it reads as 0"},
         {"skills at the int limit",
          [] {
-             for (const char* key : {"AutoTapLevel", "BigTapLevel", "BuffLevel", "TapBuffLevel"}) {
+             for (const char* key : {scenekeys::kAutoTapLevel, scenekeys::kBigTapLevel, scenekeys::kBuffLevel,
+                                     scenekeys::kTapBuffLevel}) {
                  store().setIntegerForKey(key, INT_MAX);
              }
          },
          [](HelloWorldScene* w) { EXPECT_EQ(w->getSkillPersistTime(0), (economy::kHighestLevel + 3) * 60); },
          "stored level AutoTapLevel is 2147483647"},
-        {"quest tap buff at the int limit", storeInt("QuestTapBuffLevel", INT_MAX),
+        {"quest tap buff at the int limit", storeInt(scenekeys::kQuestTapBuffLevel, INT_MAX),
          [](HelloWorldScene* w) { EXPECT_EQ(w->getQuestTapBuffLevel(), economy::kHighestBonusLevel); },
          "stored level QuestTapBuffLevel is 2147483647: it reads as 400"},
     };
@@ -248,19 +250,19 @@ TEST_F(AbsurdStoreTest, LevelsBeyondTheRulesAreHeldAtTheHighestAndNegativeOnesRe
 TEST_F(AbsurdStoreTest, AnIdCountWithoutAnimalsBehindItCostsNothing) {
     const auto noAnimal = [](HelloWorldScene* w) { EXPECT_TRUE(w->fieldAnimals.empty()); };
     const Case cases[] = {
-        {"the int limit", storeInt("KEY_NEXT_ID", INT_MAX), noAnimal, "only the first 100000 are restored"},
-        {"100,000", storeInt("KEY_NEXT_ID", 100000), noAnimal, nullptr},
-        {"negative", storeInt("KEY_NEXT_ID", -5), noAnimal, nullptr},
-        {"not a number", storeText("KEY_NEXT_ID", "many"), noAnimal, nullptr},
+        {"the int limit", storeInt(animalkeys::kNextId, INT_MAX), noAnimal, "only the first 100000 are restored"},
+        {"100,000", storeInt(animalkeys::kNextId, 100000), noAnimal, nullptr},
+        {"negative", storeInt(animalkeys::kNextId, -5), noAnimal, nullptr},
+        {"not a number", storeText(animalkeys::kNextId, "many"), noAnimal, nullptr},
         {"two animals far apart",
          [] {
-             store().setIntegerForKey("KEY_NEXT_ID", INT_MAX);
+             store().setIntegerForKey(animalkeys::kNextId, INT_MAX);
              for (int id : {7, 99998}) {
-                 store().setIntegerForKey("KEY_INDEX_FOR_ID_" + std::to_string(id), 2);
-                 store().setIntegerForKey("KEY_AREA_FOR_ID_" + std::to_string(id), 0);
+                 store().setIntegerForKey(animalkeys::indexForId(id), 2);
+                 store().setIntegerForKey(animalkeys::areaForId(id), 0);
              }
-             store().setIntegerForKey("KEY_AREA_FOR_ID_007", 0);  // not an id the game writes
-             store().setIntegerForKey("KEY_AREA_FOR_ID_100000", 0);  // past the cap
+             store().setIntegerForKey(animalkeys::kAreaForIdPrefix + "007", 0);  // not an id the game writes
+             store().setIntegerForKey(animalkeys::areaForId(100000), 0);  // past the cap
          },
          [](HelloWorldScene* w) {
              ASSERT_EQ(w->fieldAnimals.size(), 2u);
@@ -275,23 +277,26 @@ TEST_F(AbsurdStoreTest, AnIdCountWithoutAnimalsBehindItCostsNothing) {
 
 TEST_F(AbsurdStoreTest, TimesFromTheFarPastOrFutureStartTheGame) {
     const Case cases[] = {
-        {"skills used in the far future", storeDouble("WhenAutoTapUsed", 1e300), nullptr, nullptr},
-        {"a buff used in the far past", storeDouble("WhenBuff", -1e300), nullptr, nullptr},
-        {"a skill used at NaN", storeText("WhenBigTap", "nan"), nullptr, nullptr},
-        {"paused at the int limit", storeInt("KEY_LAST_PAUSED_TIME", INT_MAX), nullptr, nullptr},
-        {"paused at the lowest int", storeInt("KEY_LAST_PAUSED_TIME", INT_MIN), nullptr, nullptr},
+        {"skills used in the far future", storeDouble(scenekeys::kSkillUseTimes[economy::SKILL_AUTO_TAP], 1e300),
+         nullptr, nullptr},
+        {"a buff used in the far past", storeDouble(scenekeys::kSkillUseTimes[economy::SKILL_BUFF], -1e300), nullptr,
+         nullptr},
+        {"a skill used at NaN", storeText(scenekeys::kSkillUseTimes[economy::SKILL_BIG_TAP], "nan"), nullptr,
+         nullptr},
+        {"paused at the int limit", storeInt(scenekeys::kLastPausedTime, INT_MAX), nullptr, nullptr},
+        {"paused at the lowest int", storeInt(scenekeys::kLastPausedTime, INT_MIN), nullptr, nullptr},
         {"protection and rain to the int limit",
          [] {
-             store().setIntegerForKey("odin_end_time", INT_MAX);
-             store().setIntegerForKey("raining_end_time", INT_MAX);
+             store().setIntegerForKey(scenekeys::kOdinEndTime, INT_MAX);
+             store().setIntegerForKey(scenekeys::kRainingEndTime, INT_MAX);
          },
          nullptr, nullptr},
-        {"attack checks at both limits", storeInt("KEY_LAST_ATTACK_CHECK_TIME", INT_MIN), nullptr, nullptr},
-        {"attack check at the int limit", storeInt("KEY_LAST_ATTACK_CHECK_TIME", INT_MAX), nullptr, nullptr},
+        {"attack checks at both limits", storeInt(scenekeys::kLastAttackCheckTime, INT_MIN), nullptr, nullptr},
+        {"attack check at the int limit", storeInt(scenekeys::kLastAttackCheckTime, INT_MAX), nullptr, nullptr},
         {"play time and attendance at the limits",
          [] {
-             store().setIntegerForKey("TOTAL_PLAY_TIME", INT_MAX);
-             store().setIntegerForKey("attend_day", INT_MIN);
+             store().setIntegerForKey(scenekeys::kTotalPlayTime, INT_MAX);
+             store().setIntegerForKey(scenekeys::kAttendDay, INT_MIN);
          },
          nullptr, nullptr},
     };
@@ -303,21 +308,23 @@ TEST_F(AbsurdStoreTest, ALifeOfNegativeOrOversizedGroupsIsMadeSound) {
         return [expected](HelloWorldScene* w) { EXPECT_EQ(w->theLife->getFullNumberStringByDotSplit(), expected); };
     };
     const Case cases[] = {
-        {"negative", storeText("TheLife", "-5"), life("0"), "the stored life has a negative group: it reads as 0"},
-        {"mixed in sign", storeText("TheLife", "5.-3"), life("0"), "the stored life has a negative group"},
-        {"mixed the other way", storeText("TheLife", "-5.3"), life("0"), "the stored life has a negative group"},
-        {"an oversized group", storeText("TheLife", "5000"), life("0.5"),
+        {"negative", storeText(scenekeys::kLife, "-5"), life("0"),
+         "the stored life has a negative group: it reads as 0"},
+        {"mixed in sign", storeText(scenekeys::kLife, "5.-3"), life("0"), "the stored life has a negative group"},
+        {"mixed the other way", storeText(scenekeys::kLife, "-5.3"), life("0"),
+         "the stored life has a negative group"},
+        {"an oversized group", storeText(scenekeys::kLife, "5000"), life("0.5"),
          "the stored life has a group above 999: it reads as 5.000k"},
-        {"a group at the int limit", storeText("TheLife", "7.2147483647"), life("7.647.483.147.2"),
+        {"a group at the int limit", storeText(scenekeys::kLife, "7.2147483647"), life("7.647.483.147.2"),
          "the stored life has a group above 999"},
-        {"not a number", storeText("TheLife", "x.y"), nullptr, nullptr},
+        {"not a number", storeText(scenekeys::kLife, "x.y"), nullptr, nullptr},
     };
     for (const Case& c : cases) startsAndPlays(c);
 
     // The carried life buys what it covers: 5,000 pays for the first plant (1,712).
     reinstall();
     returningPlayer();
-    store().setStringForKey("TheLife", "5000");
+    store().setStringForKey(scenekeys::kLife, "5000");
     buildScene();
     EXPECT_TRUE(economy::covers(*world->theLife, world->getUpgradeSanhoPrice(0, 1)));
 }
@@ -333,8 +340,8 @@ TEST_F(SceneStartUpTest, ProtectionAndRainComeBackOnlyWhileTheyLast) {
         SCOPED_TRACE(std::to_string(c.odinFromNow) + " " + std::to_string(c.rainFromNow));
         reinstall();
         returningPlayer();
-        store().setIntegerForKey("odin_end_time", now() + c.odinFromNow);
-        store().setIntegerForKey("raining_end_time", now() + c.rainFromNow);
+        store().setIntegerForKey(scenekeys::kOdinEndTime, now() + c.odinFromNow);
+        store().setIntegerForKey(scenekeys::kRainingEndTime, now() + c.rainFromNow);
         buildScene();
         EXPECT_EQ(world->protectionIcon != nullptr, c.protection);
         EXPECT_EQ(world->protectionTimeLabel != nullptr, c.protection);
@@ -355,7 +362,7 @@ TEST_F(SceneStartUpTest, ProtectionAndRainComeBackOnlyWhileTheyLast) {
 
 TEST_F(SceneStartUpTest, TheRainEndsWithItsDropsAndIcon) {
     returningPlayer();
-    store().setIntegerForKey("raining_end_time", now() + 60);
+    store().setIntegerForKey(scenekeys::kRainingEndTime, now() + 60);
     buildScene();
     stepSeconds(0.5f);
     world->stopRainingEffect();
@@ -367,22 +374,22 @@ TEST_F(SceneStartUpTest, TheRainEndsWithItsDropsAndIcon) {
 
 TEST_F(SceneStartUpTest, AttendanceCountsOnePerEpochDay) {
     returningPlayer();
-    store().setIntegerForKey("achievement_current_100", 1);
-    store().setIntegerForKey("achievement_current_101", 5);
+    store().setIntegerForKey(scenekeys::achievementCurrent(100), 1);
+    store().setIntegerForKey(scenekeys::achievementCurrent(101), 5);
     buildScene();
     const int today = now() / 86400;
-    EXPECT_EQ(store().getIntegerForKey("attend_day", 0), today);
-    EXPECT_EQ(store().getIntegerForKey("achievement_current_100", 0), 2);
+    EXPECT_EQ(store().getIntegerForKey(scenekeys::kAttendDay, 0), today);
+    EXPECT_EQ(store().getIntegerForKey(scenekeys::achievementCurrent(100), 0), 2);
     EXPECT_FALSE(unlocked(100));  // 2 days is short of 3
 
     world->countAttendance();  // the same day again
-    EXPECT_EQ(store().getIntegerForKey("achievement_current_100", 0), 2);
+    EXPECT_EQ(store().getIntegerForKey(scenekeys::achievementCurrent(100), 0), 2);
 
     engine::Clock::advance(86400);
     world->countAttendance();
-    EXPECT_EQ(store().getIntegerForKey("achievement_current_100", 0), 3);
-    EXPECT_EQ(store().getIntegerForKey("achievement_current_101", 0), 7);
-    EXPECT_EQ(store().getIntegerForKey("achievement_current_103", 0), 2);
+    EXPECT_EQ(store().getIntegerForKey(scenekeys::achievementCurrent(100), 0), 3);
+    EXPECT_EQ(store().getIntegerForKey(scenekeys::achievementCurrent(101), 0), 7);
+    EXPECT_EQ(store().getIntegerForKey(scenekeys::achievementCurrent(103), 0), 2);
     EXPECT_TRUE(unlocked(100));
     EXPECT_TRUE(unlocked(101));
     EXPECT_FALSE(unlocked(102));

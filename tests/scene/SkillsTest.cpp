@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "animals/RelicKeys.h"
 #include "foundation/BigNum.h"
 #include "foundation/GameManager.h"
 #include "foundation/NativeInterface.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/FindByPath.h"
 #include "platform/ui/Text.h"
 #include "scene/HelloWorldScene.h"
+#include "scene/SceneKeys.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -57,9 +59,9 @@ protected:
     }
     static std::int64_t now() { return TimeManager::getInstance()->getCurrentTime(); }
     static void storeUse(int skill, std::int64_t at) {
-        store().setDoubleForKey(HelloWorldScene::SKILL_USE_TIME_KEYS[skill], static_cast<double>(at));
+        store().setDoubleForKey(scenekeys::kSkillUseTimes[skill], static_cast<double>(at));
     }
-    static double storedUse(int skill) { return store().getDoubleForKey(HelloWorldScene::SKILL_USE_TIME_KEYS[skill], 0); }
+    static double storedUse(int skill) { return store().getDoubleForKey(scenekeys::kSkillUseTimes[skill], 0); }
     engine::ui::Button* button(int skill) const { return world->skillButtons.at(skill); }
     engine::ui::Text* timeLabel(int skill) const {
         return dynamic_cast<engine::ui::Text*>(button(skill)->getChildByName("lblTime"));
@@ -149,7 +151,7 @@ TEST_F(SkillsTest, EachUseStoresItsTimeAndCountsTheQuestUpToItsGoal) {
     EXPECT_EQ(storedUse(0), static_cast<double>(at));
     EXPECT_EQ(world->autoTapTimeLeft, 180);
     EXPECT_EQ(world->getQuestProgress(5), 4);
-    EXPECT_EQ(store().getIntegerForKey("KEY_TOTAL_SKILL_USE", 0), 1);
+    EXPECT_EQ(store().getIntegerForKey(scenekeys::kTotalSkillUse, 0), 1);
     EXPECT_EQ(scene->count("aurora"), 1);
 
     EXPECT_EQ(scene->count("quest window"), 0);  // closed: nothing to refresh
@@ -164,13 +166,13 @@ TEST_F(SkillsTest, EachUseStoresItsTimeAndCountsTheQuestUpToItsGoal) {
     EXPECT_EQ(storedUse(1), static_cast<double>(at));
     EXPECT_EQ(storedUse(2), static_cast<double>(at));
     EXPECT_EQ(world->getQuestProgress(5), 5);  // the goal: no further count
-    EXPECT_EQ(store().getIntegerForKey("KEY_TOTAL_SKILL_USE", 0), 3);
+    EXPECT_EQ(store().getIntegerForKey(scenekeys::kTotalSkillUse, 0), 3);
 
     // The reset counts for neither.
     world->resetSkills();
     EXPECT_EQ(world->getQuestProgress(5), 5);
-    EXPECT_EQ(store().getIntegerForKey("KEY_TOTAL_SKILL_USE", 0), 3);
-    EXPECT_EQ(store().getIntegerForKey("key_reset_skill_use_count", 0), 1);
+    EXPECT_EQ(store().getIntegerForKey(scenekeys::kTotalSkillUse, 0), 3);
+    EXPECT_EQ(store().getIntegerForKey(scenekeys::kSkillResetCount, 0), 1);
 }
 
 TEST_F(SkillsTest, TheUsedButtonsRestAtTheNextCheck) {
@@ -222,7 +224,7 @@ TEST_F(SkillsTest, TheBigTapPaysThreeThousandTapsThenFiveThousandAFrameLater) {
 }
 
 TEST_F(SkillsTest, ABigTapRelicRaisesTheFirstPayment) {
-    store().setBoolForKey("RelicInUse1", true);  // "Old Drum": big tap +10 %
+    store().setBoolForKey(relickeys::inUse(1), true);  // "Old Drum": big tap +10 %
     build();
     setTapReward(1);
     world->onBigTapSkillClick(nullptr);
@@ -231,7 +233,7 @@ TEST_F(SkillsTest, ABigTapRelicRaisesTheFirstPayment) {
 
 TEST_F(SkillsTest, RelicsLengthenTheAutoTapShortenTheRestsAndRaiseTheBuff) {
     // "Wind Flute" +20 s of auto tap, "Golden Scarab" buff +1, "Guardian's Shield" 90 s off every rest.
-    for (int relic : {7, 11, 16}) store().setBoolForKey("RelicInUse" + std::to_string(relic), true);
+    for (int relic : {7, 11, 16}) store().setBoolForKey(relickeys::inUse(relic), true);
     build();
     EXPECT_EQ(world->getSkillPersistTime(0), 200);
     EXPECT_EQ(world->getSkillCoolTime(0), 1710);
@@ -368,7 +370,8 @@ TEST_F(BuffTapRewardTest, TheTreeRowAndTheStatusStripShowTheBuffedLifePerTap) {
 // A damaged or edited store's negative skill level reads as 0, as the tree's and the plants' do: a negative
 // second big-tap payment or buff multiplier would turn the life into a debt.
 TEST_F(SkillsTest, NegativeStoredSkillLevelsReadAsZero) {
-    for (const char* key : {"AutoTapLevel", "BigTapLevel", "BuffLevel", "TapBuffLevel"}) {
+    for (const char* key :
+         {scenekeys::kAutoTapLevel, scenekeys::kBigTapLevel, scenekeys::kBuffLevel, scenekeys::kTapBuffLevel}) {
         for (int level : {-1000, INT_MIN}) {
             SCOPED_TRACE(std::string(key) + " " + std::to_string(level));
             reinstall();
@@ -431,7 +434,7 @@ TEST_F(SkillResetVideoTest, TheResetPaysOnlyOnceTheVideoHasPlayed) {
     const double autoTapUse = storedUse(0);
     step(90);  // 1.5 s into the 2 s video
     EXPECT_EQ(storedUse(0), autoTapUse);
-    EXPECT_EQ(store().getIntegerForKey("key_reset_skill_use_count", 0), 0);
+    EXPECT_EQ(store().getIntegerForKey(scenekeys::kSkillResetCount, 0), 0);
 
     step(45);  // the video ends, its report comes a frame later and the reward 0.05 s after that
     const std::int64_t at = now();
@@ -439,7 +442,7 @@ TEST_F(SkillResetVideoTest, TheResetPaysOnlyOnceTheVideoHasPlayed) {
     EXPECT_NEAR(storedUse(1), static_cast<double>(at - 2 * 3600), 2);
     EXPECT_NEAR(storedUse(2), static_cast<double>(at - 2 * 7200), 2);
     EXPECT_NEAR(storedUse(3), static_cast<double>(at), 2);
-    EXPECT_EQ(store().getIntegerForKey("key_reset_skill_use_count", 0), 1);
+    EXPECT_EQ(store().getIntegerForKey(scenekeys::kSkillResetCount, 0), 1);
     world->CheckSkillTime();
     for (int k = 0; k < 3; ++k) EXPECT_TRUE(button(k)->isEnabled()) << k;
     EXPECT_FALSE(button(3)->isEnabled());
@@ -447,7 +450,7 @@ TEST_F(SkillResetVideoTest, TheResetPaysOnlyOnceTheVideoHasPlayed) {
     // Another report of the same video resets nothing more.
     engine::JavaBridge::callNativeMethod(engine::native_callbacks::kVideoFinished);
     step(10);
-    EXPECT_EQ(store().getIntegerForKey("key_reset_skill_use_count", 0), 1);
+    EXPECT_EQ(store().getIntegerForKey(scenekeys::kSkillResetCount, 0), 1);
 }
 
 TEST_F(SkillResetVideoTest, CancelAsksForNoVideo) {
@@ -457,7 +460,7 @@ TEST_F(SkillResetVideoTest, CancelAsksForNoVideo) {
     EXPECT_EQ(world->popupFirst, nullptr);
     EXPECT_FALSE(java->isVideoPlaying());
     step(200);
-    EXPECT_EQ(store().getIntegerForKey("key_reset_skill_use_count", 0), 0);
+    EXPECT_EQ(store().getIntegerForKey(scenekeys::kSkillResetCount, 0), 0);
 }
 
 TEST_F(SkillResetVideoTest, AQuestionOverAnOpenPopupClosesThatPopupFirst) {
@@ -470,7 +473,7 @@ TEST_F(SkillResetVideoTest, AQuestionOverAnOpenPopupClosesThatPopupFirst) {
 }
 
 TEST_F(SkillsTest, EveryTenthResetIsReported) {
-    store().setIntegerForKey("key_reset_skill_use_count", 8);
+    store().setIntegerForKey(scenekeys::kSkillResetCount, 8);
     build();
     engine::RecordingJavaSide java(NativeInterface::kActivityClassPath);
     world->resetSkills();
@@ -483,7 +486,7 @@ TEST_F(SkillsTest, EveryTenthResetIsReported) {
     EXPECT_EQ(args[2].asString(), "10");
     EXPECT_EQ(args[4].asString(), "video");
     EXPECT_EQ(args[5].asInt(), 10);
-    EXPECT_EQ(store().getIntegerForKey("key_reset_skill_use_count", 0), 10);
+    EXPECT_EQ(store().getIntegerForKey(scenekeys::kSkillResetCount, 0), 10);
 }
 
 }  // namespace

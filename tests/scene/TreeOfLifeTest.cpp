@@ -9,6 +9,7 @@
 #include "platform/ui/FindByPath.h"
 #include "platform/ui/Text.h"
 #include "scene/HelloWorldScene.h"
+#include "scene/SceneKeys.h"
 #include "tests/scene/EconomySceneSupport.h"
 
 namespace {
@@ -29,7 +30,7 @@ protected:
         return label ? label->getString() : "(missing)";
     }
     bool bonusShown() const { return rowPart("btnBonus")->isVisible(); }
-    int treeLevel() const { return storedInt("Taplevel"); }
+    int treeLevel() const { return storedInt(scenekeys::kTreeLevel); }
     // Life per tap and row refresh as any change of the tree's inputs leaves them.
     void refresh() {
         world->updateTapReward();
@@ -48,7 +49,7 @@ TEST_F(TreeOfLifeTest, TheRowShowsThePriceOfTheStoredLevelAsThePriceSequenceGive
                  {50, "5,894", "5.894k"},  {100, "173,815", "173.8k"}, {200, "150,996,722", "150.9m"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
-        store().setIntegerForKey("Taplevel", c.level);
+        store().setIntegerForKey(scenekeys::kTreeLevel, c.level);
         refresh();
         EXPECT_EQ(withCommas(*world->treeUpgradePrice), c.price);
         EXPECT_EQ(text("btnUpgrade/lblPrice"), c.shown);
@@ -87,11 +88,11 @@ TEST_F(TreeOfLifeTest, TenSingleUpgradesFromLevelZeroCostTheSumAndTooLittleLifeB
     world->onUpgradeMainTreeClick(buyButton());
     EXPECT_EQ(treeLevel(), 10);
     EXPECT_EQ(life(), "392");
-    EXPECT_EQ(storedInt("achievement_current_130"), 10);
+    EXPECT_EQ(storedInt(scenekeys::achievementCurrent(130)), 10);
 }
 
 TEST_F(TreeOfLifeTest, EveryTwentyFiveLevelsABonusDoublesTheLifePerTap) {
-    store().setIntegerForKey("Taplevel", 24);
+    store().setIntegerForKey(scenekeys::kTreeLevel, 24);
     refresh();
     EXPECT_FALSE(bonusShown());
     setLife(1014);
@@ -102,7 +103,7 @@ TEST_F(TreeOfLifeTest, EveryTwentyFiveLevelsABonusDoublesTheLifePerTap) {
     EXPECT_EQ(withCommas(*world->tapReward), "35");
 
     world->onBonusMainTreeClick(nullptr);
-    EXPECT_EQ(storedInt("maintree_bonus_level"), 1);
+    EXPECT_EQ(storedInt(scenekeys::kTreeBonusLevel), 1);
     EXPECT_EQ(withCommas(*world->tapReward), "70");
     EXPECT_FALSE(bonusShown());
     EXPECT_TRUE(logged("bonus main tree"));
@@ -114,8 +115,8 @@ TEST_F(TreeOfLifeTest, EveryTwentyFiveLevelsABonusDoublesTheLifePerTap) {
     EXPECT_EQ(toasts, 1);
 
     // Bonuses not taken stay offered, one per click.
-    store().setIntegerForKey("Taplevel", 60);
-    store().setIntegerForKey("maintree_bonus_level", 0);
+    store().setIntegerForKey(scenekeys::kTreeLevel, 60);
+    store().setIntegerForKey(scenekeys::kTreeBonusLevel, 0);
     refresh();
     world->onBonusMainTreeClick(nullptr);
     EXPECT_TRUE(bonusShown());  // 60 / 25 = 2 > 1
@@ -125,8 +126,8 @@ TEST_F(TreeOfLifeTest, EveryTwentyFiveLevelsABonusDoublesTheLifePerTap) {
 }
 
 TEST_F(TreeOfLifeTest, TreeAchievementsCountEveryLevelBoughtTheBulkOnesIncluded) {
-    store().setIntegerForKey("achievement_current_130", 498);
-    store().setIntegerForKey("achievement_current_131", 676);
+    store().setIntegerForKey(scenekeys::achievementCurrent(130), 498);
+    store().setIntegerForKey(scenekeys::achievementCurrent(131), 676);
     world->upgradeTapReward(1);
     EXPECT_FALSE(unlocked(130));  // 499 is not past 499
     world->upgradeTapReward(100);

@@ -16,6 +16,7 @@
 #include "platform/ui/FindByPath.h"
 #include "platform/ui/Widget.h"
 #include "scene/HelloWorldScene.h"
+#include "scene/SceneKeys.h"
 #include "tests/support/HeadlessGame.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -49,6 +50,9 @@ protected:
         SetUp();
     }
 
+    // The application's launch steps only (buildScene runs them too), for a test that makes its own scenes.
+    void launch() { game->launch(); }
+
     // Launch as the application does, then the main scene becomes the running scene and draws its first frame.
     void buildScene(HeadlessGame::SceneMaker makeScene = &HelloWorldScene::createScene) {
         world = game->buildScene(makeScene);
@@ -73,8 +77,8 @@ protected:
 
     // A player who has seen the prologue and finished the tutorial.
     static void returningPlayer() {
-        store().setBoolForKey("prologueDone", true);
-        store().setBoolForKey("tutorial_done", true);
+        store().setBoolForKey(scenekeys::kPrologueDone, true);
+        store().setBoolForKey(scenekeys::kTutorialDone, true);
     }
 
     void step(int frames = 1) { game->step(frames); }

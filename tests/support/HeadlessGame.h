@@ -43,7 +43,6 @@ public:
         engine::FileUtils& files = engine::FileUtils::getInstance();
         files.setResourceRoot(resourceRoot);
         files.setWritablePath(dataDir + "/writable/");
-        addGameSearchPaths();
         engine::KeyValueStore::setInstance(engine::KeyValueStore::open(dataDir + "/store.sqlite"));
         engine::Settings::shared().clear();
         engine::JavaBridge::reset();
@@ -52,16 +51,13 @@ public:
         engine::AudioEngine::setInstance(std::make_unique<engine::AudioEngine>(std::move(backend)));
         sdk = std::make_unique<engine::PluginSdk>(dataDir + "/writable/");
         engine::PluginSdk::install(sdk.get());
-        GameManager::loadCSVFile();
         GameManager* manager = GameManager::getInstance();
         manager->isPortrait = false;
         manager->introActive = false;
         manager->logoActive = false;
 
         director = engine::Director::getInstance();
-        engine::View* view = engine::View::createWithRect("harness", engine::Rect(0, 0, kWidth, kHeight));
-        view->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::FIXED_HEIGHT);
-        director->setView(view);
+        director->setView(engine::View::createWithRect("harness", engine::Rect(0, 0, kWidth, kHeight)));
     }
 
     ~HeadlessGame() {
@@ -83,19 +79,27 @@ public:
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 
-    // Launch as the application does, then the main scene becomes the running scene and plays its first
-    // frame. Null when the scene could not be made. A test may make the scene itself (a watched subclass,
-    // named "world" as createScene names it).
+    // Launch as the application does (the same steps), then the main scene becomes the running scene and
+    // plays its first frame. Null when the scene could not be made. A test may make the scene itself (a
+    // watched subclass, named "world" as createScene names it).
     using SceneMaker = engine::Scene* (*)();
     HelloWorldScene* buildScene(SceneMaker makeScene = &HelloWorldScene::createScene) {
-        GameManager::getInstance()->initGameManager();
-        loadSharedSpriteFrameLists();
+        launch();
         engine::Scene* scene = makeScene();
         world = dynamic_cast<HelloWorldScene*>(scene->getChildByName("world"));
         if (!world) return nullptr;
         director->runWithScene(scene);
         step();
         return world;
+    }
+
+    // The application's launch steps (prepareGameLaunch) on the harness's view, once: after the store is
+    // prepared (the launch reads it), before a scene is made. buildScene runs it; a test that makes its own
+    // scenes calls it.
+    void launch() {
+        if (launched_) return;
+        launched_ = true;
+        prepareGameLaunch(director->getView());
     }
 
     // Frames of 1/60 s; the game clock moves with them.
@@ -110,6 +114,9 @@ public:
     engine::RecordingAudioBackend* audio = nullptr;  // what the game played
     engine::Director* director = nullptr;
     HelloWorldScene* world = nullptr;  // the running scene keeps it
+
+private:
+    bool launched_ = false;
 };
 
 }  // namespace testsupport

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <SDL_ttf.h>
 
 #include <fstream>
 
@@ -74,12 +75,18 @@ TEST_F(FontChoice, EachFallbackStandsInForTheOtherAndNoneLeavesAnEmptyFace) {
     EXPECT_EQ(countLogs("no fallback font"), 1);
 }
 
-TEST_F(FontChoice, HandlesAreSharedPerFileSizeAndOutline) {
+TEST_F(FontChoice, OneHandlePerFileAndOutlineServesEverySize) {
     FontCache& fonts = FontCache::getInstance();
     FontFace face{DEJAVU, 0};
     auto* plain = fonts.open(face, 20);
     ASSERT_NE(plain, nullptr);
+    const int height20 = TTF_FontHeight(plain);
+    EXPECT_EQ(fonts.open(face, 40), plain) << "the file is not opened again for another size";
+    EXPECT_GT(TTF_FontHeight(plain), height20 * 3 / 2) << "the handle is set to the size asked for";
     EXPECT_EQ(fonts.open(face, 20), plain);
-    EXPECT_NE(fonts.open(face, 21), plain);
-    EXPECT_NE(fonts.open(face, 20, 2), plain);
+    EXPECT_EQ(TTF_FontHeight(plain), height20);
+    auto* stroked = fonts.open(face, 20, 2);
+    EXPECT_NE(stroked, plain);
+    EXPECT_EQ(TTF_GetFontOutline(stroked), 2);
+    EXPECT_EQ(TTF_GetFontOutline(plain), 0);
 }

@@ -148,7 +148,7 @@ TEST_F(KeyValueStoreRecovery, AStoreThatReadsButCannotBeWrittenIsNeverMovedAside
     namespace fs = std::filesystem;
     {
         auto store = KeyValueStore::open(path);
-        store->setStringForKey("TheLife", "12.345");
+        store->setStringForKey("life", "12.345");
         ASSERT_TRUE(store->flush());
     }
     const std::string before = readBytes(path);
@@ -170,7 +170,7 @@ TEST_F(KeyValueStoreRecovery, AStoreThatReadsButCannotBeWrittenIsNeverMovedAside
             auto store = KeyValueStore::open(path);
             if (store->isPersistent()) return 1;
             if (log.lines.size() != 1 || log.lines[0].find("cannot be written") == std::string::npos) return 2;
-            store->setStringForKey("TheLife", "0");
+            store->setStringForKey("life", "0");
             return store->commit() ? 3 : 0;
         });
         fs::permissions(dir.path(), fs::perms::owner_all);
@@ -180,5 +180,5 @@ TEST_F(KeyValueStoreRecovery, AStoreThatReadsButCannotBeWrittenIsNeverMovedAside
         for (const auto& entry : fs::directory_iterator(dir.path()))
             EXPECT_EQ(entry.path().filename().string().find(".broken"), std::string::npos) << entry.path();
     }
-    EXPECT_EQ(KeyValueStore::open(path)->getStringForKey("TheLife"), "12.345");
+    EXPECT_EQ(KeyValueStore::open(path)->getStringForKey("life"), "12.345");
 }

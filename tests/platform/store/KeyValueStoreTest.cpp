@@ -107,7 +107,7 @@ TEST(KeyValueStore, MissingKeysGiveTheDefaultWithoutCreatingTheKey) {
     EXPECT_EQ(store->getIntegerForKey("GemLeft", 30), 30);
     EXPECT_EQ(store->getFloatForKey("none", 1.0f), 1.0f);
     EXPECT_EQ(store->getDoubleForKey("none", -1.5), -1.5);
-    EXPECT_EQ(store->getStringForKey("TheLife", "0"), "0");
+    EXPECT_EQ(store->getStringForKey("life", "0"), "0");
     EXPECT_FALSE(store->hasKey("none"));
     EXPECT_FALSE(store->hasKey("GemLeft"));
 }
@@ -167,7 +167,7 @@ TEST(KeyValueStore, WritesAndDeletesAreVisibleAtOnceAndPersistOnlyThroughCommit)
         EXPECT_EQ(store->getIntegerForKey("GemLeft"), 25);
         store->setStringForKey("GemLeft", "7 gems");
         EXPECT_EQ(store->getIntegerForKey("GemLeft"), 7);
-        store->setBoolForKey("tutorial_done", true);
+        store->setBoolForKey("flag", true);
         store->setIntegerForKey("gone", 1);
         ASSERT_TRUE(store->commit());
         store->deleteValueForKey("gone");
@@ -181,7 +181,7 @@ TEST(KeyValueStore, WritesAndDeletesAreVisibleAtOnceAndPersistOnlyThroughCommit)
     }
     auto reopened = KeyValueStore::open(path);
     EXPECT_EQ(reopened->getStringForKey("GemLeft"), "7 gems");
-    EXPECT_TRUE(reopened->getBoolForKey("tutorial_done"));
+    EXPECT_TRUE(reopened->getBoolForKey("flag"));
     EXPECT_FALSE(reopened->hasKey("gone"));
     EXPECT_FALSE(reopened->hasKey("never there"));
     EXPECT_EQ(reopened->getIntegerForKey("deleted then set"), 2);
@@ -289,8 +289,8 @@ TEST(KeyValueStore, CommitWritesAFrameOfChangesAsOneTransactionAndNothingWhenIdl
     const std::string path = dir.file("s.sqlite");
     auto store = KeyValueStore::open(path);
     const int before = committedTransactionsInLog(path + "-wal");
-    for (int i = 0; i < 1000; ++i) store->setIntegerForKey("KEY_AREA_FOR_ID_" + std::to_string(i), i);
-    store->deleteValueForKey("KEY_AREA_FOR_ID_999");
+    for (int i = 0; i < 1000; ++i) store->setIntegerForKey("area_" + std::to_string(i), i);
+    store->deleteValueForKey("area_999");
     ASSERT_TRUE(store->commit());
     EXPECT_EQ(committedTransactionsInLog(path + "-wal"), before + 1);
 
@@ -302,28 +302,28 @@ TEST(KeyValueStore, CommitWritesAFrameOfChangesAsOneTransactionAndNothingWhenIdl
 
     store.reset();
     auto reopened = KeyValueStore::open(path);
-    EXPECT_EQ(reopened->getIntegerForKey("KEY_AREA_FOR_ID_998", -1), 998);
-    EXPECT_FALSE(reopened->hasKey("KEY_AREA_FOR_ID_999"));
+    EXPECT_EQ(reopened->getIntegerForKey("area_998", -1), 998);
+    EXPECT_FALSE(reopened->hasKey("area_999"));
 }
 
 TEST(KeyValueStore, FlushLeavesEveryValueInTheMainFileAndIsCounted) {
     TempDir dir;
     const std::string path = dir.file("s.sqlite");
     auto store = KeyValueStore::open(path);
-    store->setStringForKey("TheLife", "567.234.1");
+    store->setStringForKey("life", "567.234.1");
     ASSERT_TRUE(store->commit());
     // Committed but not flushed: the change is in the log, not yet in the main file.
     std::filesystem::copy_file(path, dir.file("copy-before.sqlite"));
-    EXPECT_FALSE(KeyValueStore::open(dir.file("copy-before.sqlite"))->hasKey("TheLife"));
+    EXPECT_FALSE(KeyValueStore::open(dir.file("copy-before.sqlite"))->hasKey("life"));
 
-    store->setIntegerForKey("KEY_LAST_PAUSED_TIME", 1700000000);
+    store->setIntegerForKey("paused_at", 1700000000);
     EXPECT_TRUE(store->flush());
     EXPECT_TRUE(store->flush());
     EXPECT_EQ(store->getFlushCount(), 2);
     std::filesystem::copy_file(path, dir.file("copy-after.sqlite"));
     auto copy = KeyValueStore::open(dir.file("copy-after.sqlite"));
-    EXPECT_EQ(copy->getStringForKey("TheLife"), "567.234.1");
-    EXPECT_EQ(copy->getIntegerForKey("KEY_LAST_PAUSED_TIME"), 1700000000);
+    EXPECT_EQ(copy->getStringForKey("life"), "567.234.1");
+    EXPECT_EQ(copy->getIntegerForKey("paused_at"), 1700000000);
 }
 
 TEST(KeyValueStore, AFailedCommitKeepsTheChangesForTheNextOneAndLogsNoValues) {

@@ -1,0 +1,47 @@
+#pragma once
+#include <string>
+
+// The stored keys of the main scene and of the subsystems that keep its state (economy, goals, intro, app).
+// Code, tests and benchmarks name a key only through here, so a key is spelt once. The herd's keys are in
+// animals/AnimalKeys.h, the relics' in animals/RelicKeys.h.
+namespace scenekeys {
+
+// The life as "BigNum" dot-split text; written with what it pays for (HelloWorldScene::saveLife).
+inline constexpr const char* kLife = "TheLife";
+// The time of leaving (seconds): the absent reward is measured from it.
+inline constexpr const char* kLastPausedTime = "KEY_LAST_PAUSED_TIME";
+// The hour number (epoch seconds / 3600) of the last attack settled.
+inline constexpr const char* kLastAttackCheckTime = "KEY_LAST_ATTACK_CHECK_TIME";
+inline constexpr const char* kFirstTime = "KEY_IS_FIRST_TIME";
+inline constexpr const char* kPrologueDone = "prologueDone";
+inline constexpr const char* kTutorialDone = "tutorial_done";
+inline constexpr const char* kAttendDay = "attend_day";  // epoch day of the last attendance counted
+inline constexpr const char* kTotalPlayTime = "TOTAL_PLAY_TIME";
+inline constexpr const char* kOdinEndTime = "odin_end_time";        // the protection's end (seconds)
+inline constexpr const char* kRainingEndTime = "raining_end_time";  // the rain's end (seconds)
+
+// The tree of life.
+inline constexpr const char* kTreeLevel = "Taplevel";
+inline constexpr const char* kTreeBonusLevel = "maintree_bonus_level";
+
+// The plants, numbered 0 to 13.
+inline std::string plantLevel(int plant) { return "SanhoLevel" + std::to_string(plant); }
+inline std::string plantUnlocked(int plant) { return "SanhoUnlocked" + std::to_string(plant); }
+inline std::string plantBonusLevel(int plant) { return "sanho_bonus_level_" + std::to_string(plant); }
+inline constexpr const char* kLastPlantUnlocked = "last_sanho_unlocked";
+inline constexpr const char* kPlantUnlockEventCount = "key_sanho_unlock_event";
+
+// The skills' levels, and the time each skill was last used, by skill number (economy::SKILL_AUTO_TAP …).
+inline constexpr const char* kAutoTapLevel = "AutoTapLevel";
+inline constexpr const char* kBigTapLevel = "BigTapLevel";
+inline constexpr const char* kBuffLevel = "BuffLevel";
+inline constexpr const char* kTapBuffLevel = "TapBuffLevel";
+inline constexpr const char* kQuestTapBuffLevel = "QuestTapBuffLevel";
+inline constexpr const char* kSkillUseTimes[4] = {"WhenAutoTapUsed", "WhenBigTap", "WhenBuff", "RESETBuff"};
+inline constexpr const char* kTotalSkillUse = "KEY_TOTAL_SKILL_USE";
+inline constexpr const char* kSkillResetCount = "key_reset_skill_use_count";
+
+// The scene's achievement progress by code; GameManager keeps a separate "Achievement_current%d" family.
+inline std::string achievementCurrent(int code) { return "achievement_current_" + std::to_string(code); }
+
+}  // namespace scenekeys
