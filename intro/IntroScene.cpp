@@ -6,15 +6,18 @@
 #include "app/GameApp.h"
 #include "foundation/GameManager.h"
 #include "foundation/SoundEffects.h"
+#include "platform/actions/Actions.h"
 #include "platform/media/SkeletonAnimation.h"
 #include "platform/runtime/Director.h"
 #include "platform/runtime/EventDispatcher.h"
 #include "platform/runtime/EventListenerTouch.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/ui/Text.h"
 #include "scene/HelloWorldScene.h"
 #include "scene/MakerLogo.h"
 #include "scene/SceneKeys.h"
+#include "scene/WidgetLookup.h"
 
 namespace {
 const engine::Color4B kWhite(255, 255, 255, 255);
@@ -100,6 +103,14 @@ void IntroScene::showIntro() {
     touchEnabled = true;
     screenSize = engine::Director::getInstance()->getWinSize();
     updateOrientation();
+}
+
+void IntroScene::startLabelBlink() {
+    touchEnabled = true;
+    auto* prompt = findWidget<engine::ui::Text>(introRoot, "lblTouch");
+    prompt->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::FadeIn::create(0.3f), engine::DelayTime::create(0.5f), engine::FadeOut::create(0.3f))));
+    GameManager::getInstance()->playSoundEffect(MUSIC_TITLE);
 }
 
 void IntroScene::addListener() {

@@ -43,11 +43,12 @@ public:
     // Portrait turns the intro by 90 degrees at y = the long side; landscape leaves it at rotation 0, y 0.
     void updateOrientation();
 
+    // The cinematic's end: touches hand over, "lblTouch" blinks, the title music starts.
+    void startLabelBlink();
+
     // -- first-run cinematic --  (intro/CinematicStandIns.cpp)
     // Builds and starts the cinematic from showIntro.
     void playCinematic();
-    // The cinematic's end: touches hand over, "lblTouch" blinks, the title music starts.
-    void startLabelBlink();
     // -- end first-run cinematic --
 
     engine::Size screenSize;  // landscape-shaped: the long side is the width

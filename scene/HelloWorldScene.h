@@ -38,13 +38,606 @@ class Text;
 }  // namespace engine
 
 // The main scene: the layer that holds the field, the tabs, the popups and the game's state.
-// Members are grouped by subsystem; each group's methods live in that subsystem's folder.
+// Each block below stands under the banner of the file that defines its methods and writes its fields, folder
+// by folder (scene, economy, animals, goals), files in name order; the least bodies that later subsystems
+// replace close each folder. A method is virtual only where a test overrides it to watch the call. Fields
+// that only the scene's own methods touch are private; the public ones are read by other classes or by the
+// tests, and their block says which.
 class HelloWorldScene : public World {
 public:
+    // ---- scene/HelloWorldScene.cpp ----
+    HelloWorldScene() = default;
+    ~HelloWorldScene() override;
     static HelloWorldScene* create();
+    static engine::Scene* createScene();
     bool init() override;
 
-    // -- animal catalogue --  (animals/AnimalCatalogue.cpp)
+    // Every big number is made by init (value 0) and changed in place afterwards by the economy; the
+    // application's background path stores the life, and tests set it.
+    BigNum* theLife = nullptr;
+    BigNum* lifePerSecond = nullptr;
+    BigNum* tapReward = nullptr;
+    BigNum* absentReward = nullptr;
+    BigNum* treeUpgradePrice = nullptr;
+    BigNum* nextAnimalPrice = nullptr;
+    // Tests that build the scene piece by piece set these two.
+    bool initDone = false;
+    engine::Size visibleSize;
+    // Everything placed against the screen (toasts too) reads the scene's own visible size.
+    engine::Size getVisibleSize() const override { return visibleSize; }
+
+private:
+    engine::EventListenerKeyboard* keyboardListener = nullptr;  // the back key's
+
+public:
+    // ---- scene/FieldBuild.cpp ----
+    // Start-up builders, in the order init calls them. Everything they make lives as long as the scene.
+    void buildFieldView();           // "svField" moved onto the layer, with its ground sheet
+    void buildSpriteBatches();       // the six batches of the sky and the field
+    void buildSky();                 // sky sheet, sun-and-moon wheel, sun rays, star dots
+    void buildGround();              // the ground strip; the field's touches go to onFieldTouch
+    void buildTreeOfLife();          // the tree and its four leaves
+    void buildMountainsAndRocks();   // four mountains behind, three rocks in front
+    void buildColourTestPanel();     // the hidden "testNode" panel and the three tint overlays
+    void buildEdgeMarkers();         // four hidden markers for bubbles off the screen's edges
+
+    static constexpr int SPRITE_BATCH_CAPACITY = 29;
+    static constexpr int SUN_RAY_COUNT = 20;
+    static constexpr int SKY_STAR_COUNT = 100;
+    static constexpr int TREE_LEAF_COUNT = 4;
+
+    // The field view is set again by the orientation layout and the start-up; the field tests scroll it and
+    // read the nodes below to check what the field shows.
+    engine::ui::ScrollView* fieldView = nullptr;
+    engine::SpriteBatchNode* skyBatch = nullptr;
+    engine::SpriteBatchNode* groundBatch = nullptr;
+    engine::SpriteBatchNode* starBatch = nullptr;
+    engine::SpriteBatchNode* baobabBatch = nullptr;
+    engine::SpriteBatchNode* mainTreeBatch = nullptr;
+    engine::SpriteBatchNode* frontRockBatch = nullptr;
+    engine::Sprite* skySprite = nullptr;
+    engine::Sprite* sunMoonWheel = nullptr;  // the sun, with the moon as its child
+    engine::RefVector<engine::Sprite> sunRays;
+    engine::RefVector<engine::Sprite> skyStars;
+    engine::Sprite* treeBack = nullptr;
+    engine::Sprite* treeFront = nullptr;
+    engine::Sprite* treeFoot = nullptr;
+    engine::RefVector<engine::Node> treeLeaves;
+    engine::Sprite* redTintSprite = nullptr;
+    engine::Sprite* greenTintSprite = nullptr;
+    engine::Sprite* blueTintSprite = nullptr;
+    engine::ui::Slider* sliderR = nullptr;
+    engine::ui::Slider* sliderG = nullptr;
+    engine::ui::Slider* sliderB = nullptr;
+    engine::ui::Slider* sliderR0 = nullptr;
+    engine::ui::Slider* sliderG0 = nullptr;
+    engine::ui::Slider* sliderB0 = nullptr;
+    engine::ui::Text* lblR = nullptr;
+    engine::ui::Text* lblG = nullptr;
+    engine::ui::Text* lblB = nullptr;
+    engine::ui::Text* lblR0 = nullptr;
+    engine::ui::Text* lblG0 = nullptr;
+    engine::ui::Text* lblB0 = nullptr;
+    // Markers for a bubble off screen: 0 and 1 a life leaf left and right, 2 and 3 a relic left and right.
+    engine::Sprite* edgeBubble0 = nullptr;
+    engine::Sprite* edgeBubble1 = nullptr;
+    engine::Sprite* edgeBubble2 = nullptr;
+    engine::Sprite* edgeBubble3 = nullptr;
+
+    // ---- scene/FieldZoom.cpp ----
+    // When the scenery gains a decoration after start-up: the field scrolls to it, zooms in with sparkles
+    // and zooms back (scale 1 after 1.6 s, the inner container home after 2.2 s).
+    void zoomInScrolllView(engine::Node* node, float scale);
+    void zoomInEnded();
+    // The field's resting height: 584 in portrait, 0 in landscape.
+    static float fieldHomeY();
+
+    // ---- scene/FloatingLabels.cpp ----
+    static constexpr int LABEL_POOL_SIZE = 10;
+    // Ten labels kept by the pool while detached; start-up makes them once.
+    void createLabelPool();
+    // The next pool label under `parent` at `position`: rises by `rise` over 1.5 s, fades out after 0.5 s for
+    // 1.0 s, then goes back to the pool. A label still in flight is taken away from its flight.
+    void showLabelFromPool(engine::Node* parent, const engine::Vec2& position, const std::string& text, int rise);
+    // Detaches the label without cleanup; needs nothing of the scene, so a flight may outlive it.
+    static void backToLabelPool(engine::Ref* label);
+
+    // The pool's tests read its size and cursor and take labels out of it.
+    engine::RefVector<engine::Label> labelPool;
+    int labelPoolSize = 0;
+    int labelPoolCursor = 0;
+
+    // ---- scene/HourlyAttack.cpp ----
+    // The main loop's step: settles the attack of the hour just ended; the warning icon.
+    void checkHourlyAttack();
+    // The game clock's hour number (seconds since the epoch / 3600), the unit of "KEY_LAST_ATTACK_CHECK_TIME".
+    static int currentHour();
+    // After an attack's result: the next attack is due the hour after this one.
+    void closeAttackHour();
+    // Stamps the current hour as checked and answers how many hours since the last stamp went unsettled
+    // (0 when the hour was stamped already or there was no stamp before).
+    int stampAbsentAttackHours();
+    static constexpr int ATTACK_ICON_Z = 5;
+
+    // The attack's warning icon, null when none; the loop tests press it.
+    engine::ui::Button* attackIcon = nullptr;
+
+    // ---- scene/ListPages.cpp ----
+    // The lower half of the main screen: seven pages of rows 104 high, 6 apart, at x 12.
+    void buildPlantPage();       // row templates, geometry, the "mainTree" row
+    void buildAnimalPage();
+    void buildPlantRows();       // then updateTotalSanhoEffect
+    void buildListPanel();
+    void buildCollectionPage();  // icons of species never obtained in grey
+    void buildRelicPage();       // then resetRelic
+    void buildMapPage();         // "coming soon"; then updateMap
+    void buildShopPage();        // the last copies of the plant row template, which is then let go
+    void buildAchievementPage(); // then the generic row template is kept detached
+    void disablePageScrollBars();
+    // The map page shows only "coming soon" and has nothing to refresh.
+    virtual void updateMap();
+
+    // The row pitch: height and gap.
+    int listRowPitch() const { return listItemHeight + listItemSpacing; }
+    static constexpr float LIST_ROW_X = 12;
+    static constexpr int TREE_ROW_TAG = 10000;
+    static constexpr int COLLECTION_COLUMNS = 5;
+    static constexpr float COLLECTION_PITCH = 140;
+    static constexpr int ACHIEVEMENT_COLUMNS = 4;
+    static constexpr float ACHIEVEMENT_CELL_HEIGHT = 232;
+    static constexpr float ACHIEVEMENT_TOP_BAND = 200;
+
+    // The pages and templates the page tests and the menu tests read.
+    engine::ui::ScrollView* plantListView = nullptr;   // "svSkill"
+    engine::ui::ScrollView* animalListView = nullptr;  // "svCharacter"
+    engine::ui::ScrollView* collectionView = nullptr;  // "svCollection"
+    engine::ui::ScrollView* relicListView = nullptr;   // "svRelic"
+    engine::ui::ScrollView* mapView = nullptr;         // "svMap"
+    engine::ui::ScrollView* shopView = nullptr;        // "svShop"
+    engine::ui::ScrollView* achievementView = nullptr; // "itemAchievement" > "svAchievement"
+    engine::Node* achievementItem = nullptr;
+    engine::Node* mapItem = nullptr;  // hidden
+    engine::Node* uiBgPanel = nullptr;  // "pnlUIBG"; the orientation layout sets it again
+    // The generic row ("item0" with copies of the plant row's checks, conditions and lock). Held for the
+    // scene's life: the relic page copies it after it leaves the plant page.
+    engine::RefPtr<engine::ui::Widget> listItemTemplate;
+    // The plant row ("sanhoItem"), held from the plant page until the shop rows are copied from it.
+    engine::RefPtr<engine::ui::Widget> plantRowTemplate;
+
+private:
+    int listItemSpacing = 6;
+    int listItemHeight = 104;
+    int achievementCount = 26;
+    int shopItemCount = 5;
+
+public:
+
+    // ---- scene/MainLayout.cpp ----
+    // The frame of the main screen, built once by init; where it stands is the orientation layout's business.
+    using ClickHandler = void (HelloWorldScene::*)(engine::Ref* sender);
+    // Binds the widget's click to the handler, called through the scene so that overrides hear it.
+    void bindClick(engine::ui::Widget* widget, ClickHandler handler);
+    // "btnSkill" and 2 give "btnSkill2".
+    static std::string indexedName(const char* stem, int number);
+    // A hidden button from "res/fild_bounus.png" named "btnBonus" at (51, 50) of a list row.
+    engine::ui::Button* addBonusButton(engine::Node* row, ClickHandler handler);
+
+    void buildCornerButtons();  // capture, capture-all, daily quest, settings, achievements, record
+    void buildMainLayout();     // "HorizontalLayer.csb" with its looped timeline, fold buttons, life label
+    void buildTreeItem();       // the x10 and x100 copies are made before the tree's own buy handler is bound
+    void buildRelicItem();
+    void buildAnimalItem();
+    void buildSkillButtons();  // layout children, hidden draw node, coloured timer, grey timer; "lblTime" above
+    void buildTreeRowButtons();
+    void buildTabButtons();
+    void buildFrameNodes();  // uiTop, uiBackground
+
+    static constexpr int SKILL_COUNT = 4;
+    static constexpr int MAIN_TAB_COUNT = 7;
+    static constexpr int SKILL_TIME_Z_ORDER = 101;
+    static constexpr int RECORD_BUTTON_Z_ORDER = 99999;
+    static constexpr int CORNER_BUTTON_Z_ORDER = 10;
+
+    // The widgets of the main screen; the host's node paths start at the main layout, the orientation layout
+    // places the rest, and the layout, menu and orientation tests read them all.
+    engine::Node* mainLayout = nullptr;  // root of "HorizontalLayer.csb"
+    engine::Node* uiTop = nullptr;
+    engine::Node* uiBackground = nullptr;
+    engine::ui::Text* lifeLabel = nullptr;  // "pnlStatus" > "lblLifeCount"
+    engine::Node* treeItem = nullptr;
+    engine::Node* animalItem = nullptr;
+    engine::Node* relicItem = nullptr;
+    // "itemTree", "itemAnimal", "svSkill", "svCharacter", "svCollection", "svRelic", "svMap", "svShop",
+    // "itemAchievement", in that order.
+    engine::RefVector<engine::Node> tabPages;
+    engine::RefVector<engine::ui::Button> mainMenuButtons;  // tag = tab index
+    engine::ui::Button* upgrade10Button = nullptr;   // off screen at (-1000, 0) until an offer shows it
+    engine::ui::Button* upgrade100Button = nullptr;
+    engine::ui::Button* captureButton = nullptr;
+    engine::ui::Button* captureAllButton = nullptr;  // hidden
+    engine::ui::Button* dailyQuestButton = nullptr;
+    engine::ui::Button* settingsButton = nullptr;
+    engine::ui::Button* achievementButton = nullptr;
+    engine::ui::Button* recordButton = nullptr;  // hidden
+    engine::RefVector<engine::ui::Button> skillButtons;  // 0 auto tap, 1 big tap, 2 buff, 3 reset
+    engine::RefVector<engine::ProgressTimer> skillTimers;
+    engine::RefVector<engine::ProgressTimer> skillTimersGray;
+
+private:
+    int relicSlotPrice = 999;
+
+public:
+
+    // ---- scene/MainLoop.cpp ----
+    // Run every frame; gameUpdate's steps follow.
+    void gameUpdate(float dt);
+    void moveUpdate(float dt);
+    void cullFieldAnimals();          // off-screen animals leave the field view; the edge markers follow
+    void runOneSecondTick();          // income, the open page, protection and rain, the life label
+    void runSaveTick();               // every 1.3 s: the tree's buy button, "TheLife", the red dots
+    // Stores the life ("TheLife"). Whatever stores a change that the life pays for, or that pays the life, calls
+    // it in the same frame, so that both land in one store commit; the save tick stores the income between.
+    void saveLife();
+    void countPlayTime(float dt);     // "TOTAL_PLAY_TIME" +7 every 7 s of frames
+    void updateFieldDepth();          // lower animals in front and larger
+    // The skeleton scale at height y: 1 at the ground, 0.5 at 550, never below MIN_DEPTH_SCALE.
+    static float depthScale(float y);
+
+    static constexpr float FIELD_BAND_MARGIN = 90;   // animals this far outside the window stay attached
+    static constexpr float EDGE_MARKER_MARGIN = 50;  // further out than this an animal's bubble lights a marker
+    static constexpr float MIN_DEPTH_SCALE = 0.1f;   // keeps the facing sign meaningful far up the field
+    static constexpr float SAVE_INTERVAL = 1.3f;
+    static constexpr float PLAY_TIME_STEP = 7.0f;
+    static constexpr int TALK_KIND_LIFE = 0;
+    static constexpr int TALK_KIND_RELIC = 3;
+
+    // The loop's timers, in seconds; the loop tests move the save and sky timers to a tick, the skill tests step
+    // to the frame of the skill check.
+    float saveTimer = 1.5f;   // the first 1.3-second tick comes after 1.5 s
+    float skyTimer = 60.0f;   // above 1 on the first frame: the sky is drawn at once
+    float skillCheckInterval = 1.0f;
+    float skillCheckTimer = 0;
+
+private:
+    float secondTimer = 0;    // the first one-second tick runs on the first frame
+    float playTimeTimer = 0;
+
+public:
+    // ---- scene/MainMenu.cpp ----
+    // The seven tabs: the value is the button's tag, the page's index and the number in "mainMenu%d".
+    enum MainTab : int {
+        TAB_FIELD = 0,
+        TAB_ANIMAL,
+        TAB_COLLECTION,
+        TAB_RELIC,
+        TAB_MAP,
+        TAB_SHOP,
+        TAB_ACHIEVEMENT,
+    };
+
+    void updateMainButtons();
+    void updateCurrencyLabels();
+    // The tab buttons' handler (tag = tab) and the fold buttons'.
+    virtual void onMainMenuClick(engine::Ref* sender);
+    virtual void OnAppearClick(engine::Ref* sender);
+    virtual void OnHideClick(engine::Ref* sender);
+    // Opens the tab's page (its handler), takes the bulk-upgrade offer away, selects the tab and redraws.
+    void onTabChange(int tab);
+    // One per page: shows it (with the tab sound) and refreshes it. They leave the selected tab alone.
+    void onTreeClick();
+    void onAnimalClick();
+    void onCollectionClick();
+    void onRelicClick();
+    void onMapClick();
+    void onShopClick();
+    // The handler of the tab; nothing outside 0..6.
+    void openTabPage(int tab);
+    // Plays the tab sound, remembers the page and shows it alone (a tab outside 0..6 hides all seven).
+    void showScrollView(int tab);
+    // The menu is folded exactly while the main layout's "btnAppear" shows.
+    bool isMenuFolded() const;
+
+    // The page shown (0 plants .. 6 achievements) and the tab last chosen; the loop tests open a page by hand.
+    int visibleTab = 0;
+    int selectedTab = 0;
+
+    // ---- scene/Messages.cpp ----
+    // A message for the player from the Java side: shown as a toast 0.1 s later (a newer one replaces it).
+    void showMessage(const std::string& message) override;
+    void showMessageLater(float dt);
+
+    std::string pendingMessage;  // the message tests read it
+
+    // ---- scene/Orientation.cpp ----
+    virtual void updateOrientation();
+    // During the prologue everything but the prologue waits out of sight.
+    void layOutForPrologue();
+    static constexpr float LAYOUT_MOVE_TIME = 0.3f;
+
+    // ---- scene/Popups.cpp ----
+    // Two popup slots; the second is the top one when set. A slot holds a child of the scene at z 10, or null.
+    enum class PopupSlot { First, Second };
+    static constexpr int POPUP_Z_ORDER = 10;
+
+    // The first free slot, first slot first; false (nothing changes) when both are taken.
+    bool setAsPopup(engine::Node* node);
+    bool isPopupAvailable() const;
+    // The one way a slot is filled: whatever occupies it is closed first (with that slot's side effects) and
+    // logged, so no popup is ever left on screen without a slot that can close it.
+    void takePopupSlot(PopupSlot slot, engine::Node* node);
+    // Closes one slot: the second also refreshes the draw price and stops the attack-ready countdown.
+    void closePopupSlot(PopupSlot slot);
+    // Ends a tutorial explanation on screen, then closes the top popup: the second slot before the first.
+    void closePopup();
+    // Pop-in from scale 0.1 (1.1, 0.95, 1.0 over 0.3 s) and centring on the visible area.
+    void ddiyong(engine::Node* node);
+    static engine::Vec2 getHalfPos(const engine::Size& size);
+    // The steps every popup builder shares once its root is loaded: registers it (in `place`; a root refused
+    // by setAsPopup is not added and false comes back), plays `sound` (-1: none), places it at the bottom
+    // middle at z 10, pops it in when asked, and binds the buttons at `closePaths` to closePopup.
+    enum class PopupPlace { FirstFree, First, Second };
+    bool openPopup(engine::Node* root, PopupPlace place, bool popIn = true,
+                   const std::vector<std::string>& closePaths = {"btnBlock", "frame/btnCloseBig"},
+                   int sound = SOUND_POPUP_NORMAL);
+    // Registers the scene's own multi-touch listener (touches ended only); nothing calls it.
+    void addListener();
+
+    // The slots, read by the tests of every popup; the tutorial's explanation, which the popup tests set.
+    engine::Node* popupFirst = nullptr;
+    engine::Node* popupSecond = nullptr;
+    bool tutorialActive = false;
+    engine::Node* tutorialNode = nullptr;
+
+    // ---- scene/Prologue.cpp ----
+    // The first-run prologue; it counts as seen once shown.
+    void showPrologue();
+    void onSignatureTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    // Safe to click twice: the prologue leaves once and the game starts once, on a later frame.
+    void onOkPrologue();
+    // startPlaying, plus the layout the menu column starts in.
+    virtual void startGame();
+    // An upward swipe of more than 50 unfolds a folded menu in landscape; no widget is bound to it.
+    void onMainMenuTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    static constexpr float MENU_SWIPE_DISTANCE = 50;
+    static constexpr float PROLOGUE_COVER_TIME = 4.0f;
+    static constexpr float PROLOGUE_FADE_TIME = 0.5f;
+    static constexpr float PROLOGUE_PAUSE = 2.0f;
+
+    // The application's background path reads the prologue; the prologue tests read the signature.
+    engine::Node* prologueNode = nullptr;
+    engine::PointArray* signaturePoints = nullptr;  // retained
+    engine::Vec2 signatureLastPoint;
+    engine::Vec2 menuTouchStart;
+
+    // ---- scene/SceneRestore.cpp ----
+    // Start-up pieces of init.
+    // A field animal for every issued id whose area is the field, in id order (ids past the cap are logged).
+    void restoreFieldAnimals();
+    static constexpr int MAX_RESTORED_ANIMAL_IDS = 100000;
+    void restoreProtectionAndRain();
+    // One day played per epoch day; the days-played achievements unlock at 3, 7, 14 and 30.
+    void countAttendance();
+    // The start of every later run: arms the tutorial, puts the field at its height, starts the main loop.
+    void startPlaying();
+    // The field's height for the current orientation and fold state.
+    float fieldStartY() const;
+
+    // The animals on the field, in creation order; the tap tests put one there.
+    engine::RefVector<Character> fieldAnimals;
+    // The tutorial's state; the prologue and start-up tests read it.
+    int tutorialStep = 0;  // -1 armed: the first frame moves on to step 0
+    bool tutorialGoalMet = false;
+    engine::Node* selectedNode = nullptr;  // target of the developer placing tool
+
+    // ---- scene/TutorialAndHunterStandIns.cpp ----
+    // The tutorial's step for this frame; true when the frame ends there.
+    virtual bool updateTutorialStep(float dt);
+    bool doAttackIsSuccess(bool unattended);
+    virtual void showAttackResult(bool success, bool unattended);
+    virtual void showAttackReady();
+    virtual void checkAbsentAttack();
+    void updateNotification();
+
+    // The main loop's settlement of the attacks missed while away; the loop tests and the application's
+    // foreground path set it.
+    bool absentAttackPending = true;
+
+private:
+    float tutorialClickGuard = 1.0f;
+
+public:
+
+    // ---- economy/AbsentReward.cpp ----
+    // "KEY_LAST_PAUSED_TIME" := now: going to the background and every tab press stamp the time of leaving.
+    void setAbsentRewardTime();
+    // Back from the background: the next free frame settles the absence.
+    void giveBackgroundReward();
+    // The main loop's settlement, run while no first-slot popup is open (the loop clears the pending flag).
+    // Pays the life per second for the time away (180 s to one day) with a toast; false when the frame ends here.
+    virtual bool settleAbsentReward();
+
+    // The absent-reward and loop tests and the application's paths set it.
+    bool absentRewardPending = true;
+
+    // ---- economy/BulkUpgrades.cpp ----
+    // Bulk upgrades: the x10 and x100 buttons beside the row last bought, for three seconds. Their tag is the
+    // target: TREE_ROW_TAG for the tree, 0 to 13 for a plant. Once faded they are hidden, and a click while
+    // they are transparent does nothing, so an unseen button never buys.
+    void showBigUpgradeButtons(int target);
+    void updateBigUpgradeButtons();
+    bool isBulkOfferClickable() const;
+    // Buys `levels` levels of the buttons' target when the life covers the one price of the jump.
+    void buyBulkLevels(int levels);
+    virtual void onUpgrade10Click(engine::Ref* sender);
+    virtual void onUpgrade100Click(engine::Ref* sender);
+    static constexpr int BULK_HIDE_ACTION_TAG = 77;
+
+    // ---- economy/FieldTaps.cpp ----
+    // Presses and releases on the field. A press counts, sounds and sparkles at once; the life it earns waits
+    // for the frame's payout, so any number of presses and auto taps within one frame pay once.
+    virtual void onFieldTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    void payPendingTap();
+    virtual void updateTapReward();
+    void showLifeEffect();  // twenty sparkles on the life label
+    virtual void showParticle(engine::Node* target, int count);
+    // Everything besides the level that the life per tap depends on, as it stands now.
+    economy::TapMultipliers tapMultipliers() const;
+    // The life per tap at the stored tree level, or at the given one, with the multipliers now in force.
+    BigNum getTapReward() const;
+    BigNum getTapReward(int treeLevel) const;
+    // One sparkle at the position in the parent: fades in, drifts up and fades out, then removes itself.
+    void addSparkle(engine::Node* parent, const engine::Vec2& position);
+    // A touch's start position in the coordinates of the field's inner container.
+    engine::Vec2 fieldTapPoint() const;
+
+    static constexpr int TAP_SPARKLE_COUNT = 5;
+    static constexpr int LIFE_EFFECT_SPARKLE_COUNT = 20;
+    static constexpr float CAPTURE_DRAG_LIMIT = 50;  // a release after a longer drag picks no animal
+
+    // A tap and the tap quest's counter (init reads it from the store); the tap and skill tests set them.
+    bool tapPending = false;  // several taps within one frame pay once
+    int tapQuestCount = 0;
+    bool tapQuestDone = false;
+
+private:
+    engine::Vec2 fieldTouchStart;  // the inner container's position at the last press
+
+public:
+    // ---- economy/PlantRows.cpp ----
+    // The rows "sanhoItem<k>" of the plant page: texts, prices, lock, bonus button and the buy button's state.
+    void updateSanhoItems();
+    void updateSanhoItem(int plant);  // nothing when there is no such row
+    virtual void updateSanhoButtonsEnable();  // every row, then the buy images by the enabled state
+    void handleTheLifeChanged();      // the tree row, then the plant rows
+    virtual void onUpgradeSanhoClick(engine::Ref* sender);  // tag = plant
+    virtual void onBonusSanhoClick(engine::Ref* sender);    // tag = plant
+
+    // ---- economy/Plants.cpp ----
+    // Fourteen plants make life every second. Their state lives only in the store, read afresh by every
+    // accessor; stored levels below 0 read as 0. Prices and effects come from the economy rules.
+    bool isSanhoUnlocked(int plant) const;
+    int getSanhoLevel(int plant) const;
+    int getSanhoBonusLevel(int plant) const;
+    void addSanhoBonusLevel(int plant);  // free; the row offers it while the bonus level < level / 25
+    static BigNum getUpgradeSanhoFirstPrice(int plant);
+    static BigNum getUpgardeSanhoPriceForLevel(int plant, int level);
+    // The price of the level reached after `count` more levels: 1 is the next level (or the unlock).
+    BigNum getUpgradeSanhoPrice(int plant, int count) const;
+    static BigNum getSanhoFirstEffect(int plant);
+    // One plant's life per second now, with the owned animals.
+    BigNum getSanhoEffect(int plant) const;
+    // Neither checks a price: the click handlers pay first.
+    void unlockSanho(int plant);
+    void upgradeSanho(int plant, int count);
+    // The one-second tick's income, while plant 0 is bought: the life per second added, with a floating "+"
+    // label over the life label.
+    virtual void payLifePerSecond();
+    virtual void updateTotalSanhoEffect();
+    // The animals' possession limit: 7, and 7 more for every plant bought.
+    int getMaxAnimalPossessCount() const;
+    static std::string getSanhoName(int plant);  // the language sheet's "plant<k + 1>"
+
+    static constexpr int POSSESS_COUNT_PER_PLANT = 7;
+
+    // ---- economy/SkillReset.cpp ----
+    virtual void onResetClick(engine::Ref* sender);
+    // Closes the reset question and asks for the rewarded video; only a completed video resets.
+    void onResetConfirmed();
+    // The video's reward: the three skills ready at the next check, the reset's own cool-down started.
+    void resetSkills();
+    // Pays the kind-0 video reward; the other kinds keep the world's least body until the video rewards land.
+    void rewardVideoLater(float dt) override;
+
+    // ---- economy/Skills.cpp ----
+    // A skill's state comes only from its stored use time, its duration, its cool-down and the game clock.
+    void CheckSkillTime();
+    virtual void onAutoTapSkillClick(engine::Ref* sender);
+    virtual void onBigTapSkillClick(engine::Ref* sender);
+    virtual void onBuffSkillClick(engine::Ref* sender);
+    // The duration in seconds at the stored level of the skill ("AutoTapLevel", "BigTapLevel", "BuffLevel").
+    int getSkillPersistTime(int skill) const;
+    int getSkillPersistTime(int skill, int level) const;
+    // The rest after the duration, never below 0.
+    int getSkillCoolTime(int skill) const;
+    void stopAurora();
+    // The main loop's frame steps: at most one auto tap per frame (tapPending), the buff's countdown (its end
+    // recomputes the life per tap), and the big tap's second payment, due the frame after the click (the loop
+    // clears bigTapPending).
+    void updateAutoTap(float dt);
+    void updateBuff(float dt);
+    virtual void payBigTap();
+
+    static constexpr int SKILL_RING_ACTION_TAG = 4100;  // the one running progress of a ring
+
+    // Pieces of the handlers and the check.
+    // Disables the button, stores the use time, counts daily quest 5 (up to its goal) and "KEY_TOTAL_SKILL_USE".
+    void recordSkillUse(int skill);
+    // The buff's rainbow goes (unless it is still appearing) and the life per tap is recomputed: false when
+    // there was no rainbow to remove.
+    bool removeBuffRainbow();
+    // The check found the buff over by the clock: its seconds end too, and the life per tap drops it.
+    void endBuffByClock();
+
+    // The skills' state; the skill, tap and loop tests set it to start from a running skill.
+    bool bigTapPending = false;
+    float autoTapTimeLeft = 0;
+    float buffTimeLeft = 0;
+    int buffMultiplier = 3;
+    engine::RefVector<engine::Sprite> auroraSprites;
+
+private:
+    float autoTapTimer = 0;
+    engine::Node* rainbowNode = nullptr;
+
+public:
+    // ---- economy/TreeOfLife.cpp ----
+    // The tree of life: its level ("Taplevel") and the bonus levels taken ("maintree_bonus_level") are stored;
+    // stored values below 0 read as 0.
+    int getMainTreeLevel() const;
+    int getMainTreeBonusLevel() const;
+    void addMainTreeBonusLevel();
+    bool isMainTreeBonusOffered() const;
+    // The price of the next level at the level given.
+    static BigNum getUpgradeTapRewardPrice(int treeLevel);
+    // The price at the stored level, kept in treeUpgradePrice until the next call.
+    BigNum& getUpgradeTapRewardPrice();
+    // Adds the levels with their achievements, sound, new life per tap and the bulk offer; never checks a price.
+    void upgradeTapReward(int levels);
+    virtual void updateMainTreeItem();
+    virtual void onUpgradeMainTreeClick(engine::Ref* sender);
+    virtual void onBonusMainTreeClick(engine::Ref* sender);
+    virtual void onUpgradeDecoClick(engine::Ref* sender);  // the "mainTree" row, tag 10000
+
+    // ---- economy/SceneryStandIns.cpp ----
+    void updateBackgroundColor();
+    virtual void showWind();
+    virtual void updateSky();
+    void updateSanhoImages();
+    virtual void showRainbow();
+    virtual void showAurora();
+    void runTreeIdleAnimation();
+    void shakeTree();
+    void shakeSanho();
+
+private:
+    // What the scenery will place and animate.
+    bool rainbowAppearing = false;
+    int skyHourOverride = -1;  // 0 or more: the hour the sky shows instead of the clock's
+    engine::RefVector<engine::Sprite> fallingLeaves;
+    engine::RefVector<engine::Sprite> treeHills;
+    engine::RefVector<engine::Sprite> treeDeco0, treeDeco1, treeDeco2, treeDeco3, treeDeco4;
+    engine::RefVector<engine::Sprite> sanhoSwaySprites;
+    engine::RefVector<engine::Sprite> sanhoSquashSprites;
+    int lastDecoShownCount = -1;
+    engine::RefVector<engine::Sprite> meerkatSprites, lionSprites, duckSprites;
+    engine::RefVector<engine::Sprite> star0Sprites, star1Sprites, star2Sprites;
+    engine::RefVector<engine::Sprite> baobabSprites, monkeySprites;
+    engine::RefVector<engine::Sprite> grassSprites;
+    int selectedStarLevel = 0;  // the developer placing tool's
+    int selectedHillIndex = 0;
+
+public:
+    // ---- animals/AnimalCatalogue.cpp ----
     // The columns of "animals.csv" and "animalPrice.csv" the game reads, kept as text; index = catalogue index
     // (species tables) or purchase number (price tables). Filled once at start-up, never changed afterwards.
     void loadAnimalCSV();
@@ -65,6 +658,8 @@ public:
     // The icon stem of an atlas name: the name without ".atlas" (kept whole when it does not end with it).
     static std::string iconStemOfAtlas(const std::string& atlasName);
 
+    // The field animals read the skeleton columns; the catalogue tests read every column and fill some with
+    // a small catalogue of their own.
     std::vector<std::string> csvAnimalNumber;         // column 0: species number
     std::vector<std::string> csvAnimalClass;          // column 1: "normal", "rare", "unique" or "limited"
     std::vector<std::string> csvAnimalName;           // column 3: text key of the name
@@ -79,7 +674,7 @@ public:
     std::vector<std::string> csvRareAnimalPointPrice; // column 6: relic points of a rare draw
     std::vector<std::string> csvRelicPointPrice;      // column 7: relic points of a relic draw
 
-    // -- owned animals --  (animals/OwnedAnimals.cpp)
+    // ---- animals/OwnedAnimals.cpp ----
     // Every animal obtained is a stored id with a species and an area; nothing here is cached, every query
     // reads the store.
     int getAnimalIndex(int catalogueIndex) const;  // species number (column 0)
@@ -120,37 +715,22 @@ public:
     // "KEY_INVENTORY_SLOT_COUNT" := the field's count + 1 (nothing reads the key).
     void addInventorySlotCount();
 
-    HelloWorldScene() = default;
+    // ---- animals/RelicEffects.cpp ----
+    // Sums over the equipped relics, in relic-number order, of the relics that have the effect.
+    int getRelicEffectSum(int kind) const;
+    // start + every v x 0.01, accumulated in single precision (1 + life-per-second rate, big-tap factor).
+    float getRelicEffectRate(int kind, float start) const;
+    // The tap reward's factors, 1 + v x 0.01 each, applied one after another so they compound.
+    std::vector<float> getRelicTapFactors() const;
+    // The two effect texts of one relic: tap and life-per-second percent; the first skill effect or "".
+    std::string getRelicEffect0(int relic) const;
+    std::string getRelicEffect1(int relic) const;
 
-    // -- relics --
-    // Relic tables and state (animals/RelicTable.cpp, RelicState.cpp, RelicEffects.cpp). The key-value store
-    // is the only record of what the player owns and wears; nothing of it is cached here.
-    using RelicRow = std::vector<std::string>;
+    // ---- animals/RelicState.cpp ----
+    // The key-value store is the only record of what the player owns and wears; nothing of it is cached here.
     enum class RelicState { NotOwned, Equipped, GettingReady, Free };
-
-    static constexpr int RELIC_COLUMN_COUNT = 16;
-    static constexpr int RELIC_FIRST_EFFECT_COLUMN = 5;
     static constexpr int RELIC_SLOT_COUNT = 5;
     static constexpr int RELIC_FREE_SLOT_COUNT = 3;  // slots 0 to 2 need no purchase
-
-    // One row per relic, every field as written; the index is the relic number.
-    std::vector<RelicRow> relicTable;
-
-    // Fills relicTable from "relic.csv" (CRLF lines, two header lines, ends at the first line whose first
-    // field is empty). Rows that break the table's rules are kept and logged.
-    void loadRelicCSV();
-
-    // Table access. A relic number outside the table or a column the row lacks reads as an empty field.
-    int getRelicCount() const;
-    bool isRelicNumber(int relic) const;
-    const std::string& getRelicField(int relic, int column) const;
-    int getRelicGrade(int relic) const;
-    // The draw weight in tenths of a percent: the percent times 10, truncated.
-    int getRelicWeight(int relic) const;
-    // "res/ui-icons/<stem>.png"; "" (the placeholder) when the stem is not a plain file name.
-    std::string getRelicIconFile(int relic) const;
-    // The effect value, or nothing when the relic has no effect of that kind.
-    std::optional<int> getRelicEffectValue(int relic, int kind) const;
 
     // Relic points: changed only through addRelicPoint, which also counts every gain.
     int getRelicPoint() const;
@@ -185,110 +765,134 @@ public:
     // The relic the slot shows, -1 for a locked or empty slot.
     int getRelicInSlot(int slot) const;
 
-    // Sums over the equipped relics, in relic-number order, of the relics that have the effect.
-    int getRelicEffectSum(int kind) const;
-    // start + every v x 0.01, accumulated in single precision (1 + life-per-second rate, big-tap factor).
-    float getRelicEffectRate(int kind, float start) const;
-    // The tap reward's factors, 1 + v x 0.01 each, applied one after another so they compound.
-    std::vector<float> getRelicTapFactors() const;
-    // The two effect texts of one relic: tap and life-per-second percent; the first skill effect or "".
-    std::string getRelicEffect0(int relic) const;
-    std::string getRelicEffect1(int relic) const;
+    // ---- animals/RelicTable.cpp ----
+    using RelicRow = std::vector<std::string>;
+    static constexpr int RELIC_COLUMN_COUNT = 16;
+    static constexpr int RELIC_FIRST_EFFECT_COLUMN = 5;
 
-    // Refreshes owned by the economy and by the relic tab, called by the relic state above: the tree row, the
-    // life per tap and the life per second in economy/TreeOfLife.cpp, economy/FieldTaps.cpp and
-    // economy/Plants.cpp, a stand-in body for the relic rows in animals/RelicStandIns.cpp until they land;
-    // virtual so that tests can watch the calls.
-    virtual void updateMainTreeItem();
-    virtual void updateTapReward();
-    virtual void updateTotalSanhoEffect();
-    virtual void resetRelic();
-    // -- end relics --
+    // Fills relicTable from "relic.csv" (CRLF lines, two header lines, ends at the first line whose first
+    // field is empty). Rows that break the table's rules are kept and logged.
+    void loadRelicCSV();
 
-    // -- scene state and start-up --  (scene/HelloWorldScene.cpp, scene/SceneRestore.cpp)
-    // The running game's shared state; the economy, animal, relic and goals code read and write it directly.
-    static engine::Scene* createScene();
-    ~HelloWorldScene() override;
+    // Table access. A relic number outside the table or a column the row lacks reads as an empty field.
+    int getRelicCount() const;
+    bool isRelicNumber(int relic) const;
+    const std::string& getRelicField(int relic, int column) const;
+    int getRelicGrade(int relic) const;
+    // The draw weight in tenths of a percent: the percent times 10, truncated.
+    int getRelicWeight(int relic) const;
+    // "res/ui-icons/<stem>.png"; "" (the placeholder) when the stem is not a plain file name.
+    std::string getRelicIconFile(int relic) const;
+    // The effect value, or nothing when the relic has no effect of that kind.
+    std::optional<int> getRelicEffectValue(int relic, int kind) const;
 
-    // Start-up pieces of init (scene/SceneRestore.cpp).
-    // A field animal for every issued id whose area is the field, in id order (ids past the cap are logged).
-    void restoreFieldAnimals();
-    static constexpr int MAX_RESTORED_ANIMAL_IDS = 100000;
-    void restoreProtectionAndRain();
-    // One day played per epoch day; the days-played achievements unlock at 3, 7, 14 and 30.
-    void countAttendance();
-    // The start of every later run: arms the tutorial, puts the field at its height, starts the main loop.
-    void startPlaying();
-    // The field's height for the current orientation and fold state.
-    float fieldStartY() const;
+    // One row per relic, every field as written; the index is the relic number. The relic tests read it and
+    // the plant tests put a table of their own in.
+    std::vector<RelicRow> relicTable;
 
-    // Currency, prices and constants. Every big number is made by init (value 0) and changed in place.
-    BigNum* theLife = nullptr;
-    BigNum* lifePerSecond = nullptr;
-    BigNum* tapReward = nullptr;
-    BigNum* absentReward = nullptr;
-    BigNum* treeUpgradePrice = nullptr;
-    BigNum* nextAnimalPrice = nullptr;
-    int relicDrawGemPrice = 250;
+    // ---- animals/AnimalDrawStandIns.cpp ----
+    virtual void updateAnimalPickTab();
+    virtual void onPickNormalAnimalClick(engine::Ref* sender);
+    virtual void onPickRareAnimalClick(engine::Ref* sender);
+    void updateNextAnimalPrice();
+
+    // A draw in flight holds the tabs back; the menu tests set it.
+    bool creatingAnimal = false;
+
+private:
+    int newAnimalId = -1;
     int rareAnimalGemPrice = 500;
     int normalAnimalGemPrice = 100;
+    Character* callEffect = nullptr;
 
-    // Taps, skills and the quest tap counter.
-    bool tapPending = false;     // several taps within one frame pay once
-    bool bigTapPending = false;
-    float autoTapTimeLeft = 0;
-    float autoTapTimer = 0;
-    float buffTimeLeft = 0;
-    int buffMultiplier = 3;
-    float skillCheckInterval = 1.0f;
-    float skillCheckTimer = 0;
-    int tapQuestCount = 0;
-    bool tapQuestDone = false;
+public:
+    // ---- animals/AnimalTabStandIns.cpp ----
+    virtual void updateAnimalTapDescription();
+    virtual void updateCollectionItems();
+    virtual void onManageCharacterClick(engine::Ref* sender);
+    virtual void onAnimalDetailClick(engine::Ref* sender);  // tag = species
 
-    // Timers of the main loop, in seconds.
-    float secondTimer = 0;    // the first one-second tick runs on the first frame
-    float saveTimer = 1.5f;   // the first 1.3-second tick comes after 1.5 s
-    float playTimeTimer = 0;
-    float skyTimer = 60.0f;   // above 1 on the first frame: the sky is drawn at once
+private:
+    int currentArea = 0;  // nothing changes it
+
+public:
+
+    // ---- animals/FieldAnimalStandIns.cpp ----
+    void updateTalkBox(float dt);
+
+private:
     float talkBoxTimer = 0;
 
-    // Absence and background.
-    bool absentRewardPending = true;
-    bool absentAttackPending = true;
+public:
 
-    // Bless rain, protection and skill effects.
+    // ---- animals/RelicScreenStandIns.cpp ----
+    virtual void updateRelic();
+    virtual void resetRelic();
+    virtual void updateMainMenuRedBean();
+    virtual void onRelicSlotClick(engine::Ref* sender);  // tag = slot
+    virtual void onGochaRelicClick(engine::Ref* sender);
+    virtual void onRelicManageClick(engine::Ref* sender);
+
+private:
+    int relicDrawGemPrice = 250;
+
+public:
+
+    // ---- goals/AchievementList.cpp ----
+    // The achievement code at a list position 0..25, -1 elsewhere.
+    static int getAchievementIndex(int position);
+    static constexpr int ACHIEVEMENT_TREE_BONUS_FIRST = 130;  // 130 to 132 reward a tree bonus level
+    static bool isTreeBonusAchievement(int code);
+
+    // ---- goals/Achievements.cpp ----
+    // Adds to "achievement_current_%d" (no flush) and answers the new value.
+    int addAchievementCurrent(int code, int amount);
+    // Asks the play service to unlock the achievement configured for the code.
+    static void unlockPlayServiceAchievement(int code);
+    // The setting "achievement_id_<code>", by default "achievement_<code>".
+    static std::string playServiceAchievementId(int code);
+    static constexpr int ACHIEVEMENT_DAYS_PLAYED_FIRST = 100;  // 100 to 103: 3, 7, 14 and 30 days
+
+    // ---- goals/BackKey.cpp ----
+    // The back key closes the top popup, or asks whether to leave the game; nothing while the intro shows.
+    void onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::Event* event);
+    void showExitPopup();
+    void onExitClick();
+
+    // ---- goals/BlessRainAndProtection.cpp ----
+    void createOdinEffect();
+    void destroyOdinEffect();
+    void onOdinHeartHit();
+    // Bless rain doubles the tap reward and the life per second while it lasts.
+    void createRainingEffect();
+    void stopRainingEffect();
+    void raining(float dt);  // ten drops every 0.1 s
+    void onRainDropHitGround(engine::Ref* drop);
+
+    // The orientation layout places the icons and labels and the loop refreshes them; the rain and tap tests
+    // read them and set the rain.
     bool isRaining = false;
     engine::Sprite* rainIcon = nullptr;
     engine::Label* rainTimeLabel = nullptr;
     engine::Sprite* protectionIcon = nullptr;  // set while protection is on
     engine::Label* protectionTimeLabel = nullptr;
-    engine::Node* rainbowNode = nullptr;
-    bool rainbowAppearing = false;
-    engine::RefVector<engine::Sprite> auroraSprites;
 
-    // Animals and the present.
-    engine::RefVector<Character> fieldAnimals;  // creation order
-    bool creatingAnimal = false;
-    int newAnimalId = -1;
-    Character* callEffect = nullptr;
-    int currentArea = 0;  // nothing changes it
-    Character* presentCharacter = nullptr;
-    int presentKind = 0;
+    // ---- goals/RedBean.cpp ----
+    // A hidden "notice_point_2.png" named "redBean" on the node, at the point; (0, 0) puts it half a dot left
+    // of the node's left edge at half its height.
+    void addRedBean(engine::Node* node, const engine::Vec2& point);
 
-    // Popups outside the stack.
-    engine::Node* dailyQuestPopup = nullptr;
+    // ---- goals/CaptureAndSettingsStandIns.cpp ----
+    virtual void onScreenCaptureClick(engine::Ref* sender);
+    virtual void onScreenCaptureAllClick(engine::Ref* sender);
+    virtual void onRecordClick(engine::Ref* sender);
+    virtual void onSettingClick(engine::Ref* sender);
+    virtual void onAnimalOnFieldClick(Character* animal);
+    virtual void onTouchesEnded(const std::vector<engine::Touch*>& touches, engine::Event* event);
 
-    // Tutorial and prologue.
-    int tutorialStep = 0;  // -1 armed: the first frame moves on to step 0
-    float tutorialClickGuard = 1.0f;
-    bool tutorialGoalMet = false;
-    engine::Node* prologueNode = nullptr;
-    engine::PointArray* signaturePoints = nullptr;  // retained
-    engine::Vec2 signatureLastPoint;
-    engine::Vec2 menuTouchStart;
+    bool captureMode = false;  // a field release picks an animal for its photo; the tap tests set it
 
-    // Screenshots and sharing.
-    bool captureMode = false;
+private:
     int captureCount = 0;
     bool captureDone = false;
     std::string capturedImagePath;
@@ -303,575 +907,27 @@ public:
     bool isPanning = false;
     engine::Vec2 panLastPoint;
 
-    // The hourly attack's icon (null when none) and the back key's listener.
-    engine::ui::Button* attackIcon = nullptr;
-    engine::EventListenerKeyboard* keyboardListener = nullptr;
-
-    // -- end scene state and start-up --
-
-    // -- what the start-up calls --
-    // Virtual so that tests can watch the start-up's calls; some are still least bodies of later subsystems.
-    // Main loop, menu and orientation (scene/MainLoop.cpp, scene/MainMenu.cpp, scene/Orientation.cpp).
-    virtual void gameUpdate(float dt);
-    virtual void moveUpdate(float dt);
-    virtual void updateMainButtons();
-    virtual void updateCurrencyLabels();
-    virtual void updateOrientation();
-    // The first-run prologue (scene/Prologue.cpp); it counts as seen once shown.
-    virtual void showPrologue();
-    // Economy (economy/StartUpStandIns.cpp; the plant rows in economy/PlantRows.cpp, the skills in
-    // economy/Skills.cpp).
-    virtual void updateSanhoImages();
-    virtual void updateSanhoItems();
-    virtual void CheckSkillTime();
-    virtual void showRainbow();
-    virtual void showAurora();
-    virtual void runTreeIdleAnimation();
-    // Animals and the hunter (animals/StartUpStandIns.cpp).
-    virtual void updateNotification();
-    virtual void updateNextAnimalPrice();
-    // Goals and extras (goals/StartUpStandIns.cpp).
+public:
+    // ---- goals/QuestAndAchievementStandIns.cpp ----
+    void addQuestProgress(int quest, int amount);
+    int getQuestTapBuffLevel() const;
     virtual void updateQuest(float dt);
-    virtual void onPresentUpdate(float dt);
-    // -- end what the start-up calls --
-
-    // -- goals and extras used at start-up --  (goals/Achievements.cpp, goals/BlessRainAndProtection.cpp,
-    // goals/BackKey.cpp)
-    // Adds to "achievement_current_%d" (no flush) and answers the new value.
-    int addAchievementCurrent(int code, int amount);
-    // Asks the play service to unlock the achievement configured for the code.
-    static void unlockPlayServiceAchievement(int code);
-    // The setting "achievement_id_<code>", by default "achievement_<code>".
-    static std::string playServiceAchievementId(int code);
-    static constexpr int ACHIEVEMENT_DAYS_PLAYED_FIRST = 100;  // 100 to 103: 3, 7, 14 and 30 days
-    void createOdinEffect();
-    void destroyOdinEffect();
-    void onOdinHeartHit();
-    // Bless rain doubles the tap reward and the life per second while it lasts.
-    void createRainingEffect();
-    void stopRainingEffect();
-    void raining(float dt);  // ten drops every 0.1 s
-    void onRainDropHitGround(engine::Ref* drop);
-    // The back key closes the top popup, or asks whether to leave the game; nothing while the intro shows.
-    virtual void onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::Event* event);
-    void showExitPopup();
-    virtual void onExitClick();
-    // -- end goals and extras used at start-up --
-
-    // -- economy: skills and absent reward --  (economy/Skills.cpp, economy/SkillReset.cpp,
-    // economy/AbsentReward.cpp)
-    // CheckSkillTime is declared with the later subsystems, the skill handlers with the main layout's buttons.
-    // A skill's state comes only from its stored use time, its duration, its cool-down and the game clock.
-    // The duration in seconds at the stored level of the skill ("AutoTapLevel", "BigTapLevel", "BuffLevel").
-    int getSkillPersistTime(int skill) const;
-    int getSkillPersistTime(int skill, int level) const;
-    // The rest after the duration, never below 0.
-    int getSkillCoolTime(int skill) const;
-    // Closes the reset question and asks for the rewarded video; only a completed video resets.
-    void onResetConfirmed();
-    // The video's reward: the three skills ready at the next check, the reset's own cool-down started.
-    void resetSkills();
-    void stopAurora();
-    // The main loop's frame steps: at most one auto tap per frame (tapPending), the buff's countdown (its end
-    // recomputes the life per tap), and the big tap's second payment, due the frame after the click (the loop
-    // clears bigTapPending).
-    void updateAutoTap(float dt);
-    void updateBuff(float dt);
-    virtual void payBigTap();
-    // Pays the kind-0 video reward; the other kinds keep the world's least body until the video rewards land.
-    void rewardVideoLater(float dt) override;
-
-    // "KEY_LAST_PAUSED_TIME" := now: going to the background and every tab press stamp the time of leaving.
-    virtual void setAbsentRewardTime();
-    // Back from the background: the next free frame settles the absence.
-    void giveBackgroundReward();
-    // The main loop's settlement, run while no first-slot popup is open (the loop clears the pending flag).
-    // Pays the life per second for the time away (180 s to one day) with a toast; false when the frame ends here.
-    virtual bool settleAbsentReward();
-
-    static constexpr int SKILL_RING_ACTION_TAG = 4100;  // the one running progress of a ring
-
-    // Pieces of the handlers and the check.
-    // Disables the button, stores the use time, counts daily quest 5 (up to its goal) and "KEY_TOTAL_SKILL_USE".
-    void recordSkillUse(int skill);
-    // The buff's rainbow goes (unless it is still appearing) and the life per tap is recomputed: false when
-    // there was no rainbow to remove.
-    bool removeBuffRainbow();
-    // The check found the buff over by the clock: its seconds end too, and the life per tap drops it.
-    void endBuffByClock();
-
-    // Weather and sky of the skills; least bodies until they land (economy/SkillStandIns.cpp).
-    virtual void showWind();
-    virtual void updateSky();
-    // -- end economy: skills and absent reward --
-
-    // -- economy: taps, tree and bulk upgrades --  (economy/FieldTaps.cpp, economy/TreeOfLife.cpp,
-    // economy/BulkUpgrades.cpp)
-    // A press on the field counts, sounds and sparkles at once; the life it earns waits for the frame's payout,
-    // so any number of presses and auto taps within one frame pay once.
-    void payPendingTap();
-    void showLifeEffect();  // twenty sparkles on the life label
-    // Everything besides the level that the life per tap depends on, as it stands now.
-    economy::TapMultipliers tapMultipliers() const;
-    // The life per tap at the stored tree level, or at the given one, with the multipliers now in force.
-    BigNum getTapReward() const;
-    BigNum getTapReward(int treeLevel) const;
-    // One sparkle at the position in the parent: fades in, drifts up and fades out, then removes itself.
-    void addSparkle(engine::Node* parent, const engine::Vec2& position);
-    // A touch's start position in the coordinates of the field's inner container.
-    engine::Vec2 fieldTapPoint() const;
-
-    static constexpr int TAP_SPARKLE_COUNT = 5;
-    static constexpr int LIFE_EFFECT_SPARKLE_COUNT = 20;
-    static constexpr float CAPTURE_DRAG_LIMIT = 50;  // a release after a longer drag picks no animal
-
-    // The tree of life: its level ("Taplevel") and the bonus levels taken ("maintree_bonus_level") are stored;
-    // stored values below 0 read as 0.
-    int getMainTreeLevel() const;
-    int getMainTreeBonusLevel() const;
-    void addMainTreeBonusLevel();
-    bool isMainTreeBonusOffered() const;
-    // The price of the next level at the level given.
-    static BigNum getUpgradeTapRewardPrice(int treeLevel);
-    // The price at the stored level, kept in treeUpgradePrice until the next call.
-    BigNum& getUpgradeTapRewardPrice();
-    // Adds the levels with their achievements, sound, new life per tap and the bulk offer; never checks a price.
-    void upgradeTapReward(int levels);
-
-    // Bulk upgrades: the x10 and x100 buttons beside the row last bought, for three seconds. Their tag is the
-    // target: TREE_ROW_TAG for the tree, 0 to 13 for a plant. Once faded they are hidden, and a click while
-    // they are transparent does nothing, so an unseen button never buys.
-    void showBigUpgradeButtons(int target);
-    void updateBigUpgradeButtons();
-    bool isBulkOfferClickable() const;
-    // Buys `levels` levels of the buttons' target when the life covers the one price of the jump.
-    void buyBulkLevels(int levels);
-    static constexpr int BULK_HIDE_ACTION_TAG = 77;
-
-    // Owned by other groups; least bodies until they land, virtual so that tests can watch the calls.
-    // The tree's shake on a tap (economy/TreeAnimationStandIns.cpp).
-    virtual void shakeTree();
-    // Daily quests, the present and the animal photo (goals/FieldTapStandIns.cpp).
-    virtual void addQuestProgress(int quest, int amount);
-    virtual int getQuestTapBuffLevel() const;
-    virtual void onAnimalOnFieldClick(Character* animal);
-    virtual void onPresentClick();
-    // -- end economy: taps, tree and bulk upgrades --
-
-    // -- economy: plants and plant rows --  (economy/Plants.cpp, economy/PlantRows.cpp)
-    // Fourteen plants make life every second. Their state lives only in the store, read afresh by every
-    // accessor; stored levels below 0 read as 0. Prices and effects come from the economy rules.
-    virtual bool isSanhoUnlocked(int plant) const;
-    virtual int getSanhoLevel(int plant) const;
-    int getSanhoBonusLevel(int plant) const;
-    void addSanhoBonusLevel(int plant);  // free; the row offers it while the bonus level < level / 25
-    static BigNum getUpgradeSanhoFirstPrice(int plant);
-    static BigNum getUpgardeSanhoPriceForLevel(int plant, int level);
-    // The price of the level reached after `count` more levels: 1 is the next level (or the unlock).
-    BigNum getUpgradeSanhoPrice(int plant, int count) const;
-    static BigNum getSanhoFirstEffect(int plant);
-    // One plant's life per second now, with the owned animals.
-    BigNum getSanhoEffect(int plant) const;
-    // Neither checks a price: the click handlers pay first.
-    void unlockSanho(int plant);
-    virtual void upgradeSanho(int plant, int count);
-    // The one-second tick's income, while plant 0 is bought: the life per second added, with a floating "+"
-    // label over the life label.
-    virtual void payLifePerSecond();
-    // The animals' possession limit: 7, and 7 more for every plant bought.
-    int getMaxAnimalPossessCount() const;
-    static std::string getSanhoName(int plant);  // the language sheet's "plant<k + 1>"
-
-    // The rows "sanhoItem<k>" of the plant page: texts, prices, lock, bonus button and the buy button's state.
-    virtual void updateSanhoItem(int plant);  // nothing when there is no such row
-    virtual void updateSanhoButtonsEnable();  // every row, then the buy images by the enabled state
-    virtual void handleTheLifeChanged();      // the tree row, then the plant rows
-
-    static constexpr int POSSESS_COUNT_PER_PLANT = 7;
-
-    // The plants' shake on a purchase, owned by the tree animations: a least body until they land
-    // (economy/TreeAnimationStandIns.cpp), virtual so that tests can watch the calls.
-    virtual void shakeSanho();
-    // -- end economy: plants and plant rows --
-
-    // -- main layout and buttons --  (scene/MainLayout.cpp)
-    // The frame of the main screen, built once by init; where it stands is the orientation layout's business.
-    using ClickHandler = void (HelloWorldScene::*)(engine::Ref* sender);
-    // Binds the widget's click to the handler, called through the scene so that overrides hear it.
-    void bindClick(engine::ui::Widget* widget, ClickHandler handler);
-    // "btnSkill" and 2 give "btnSkill2".
-    static std::string indexedName(const char* stem, int number);
-    // A hidden button from "res/fild_bounus.png" named "btnBonus" at (51, 50) of a list row.
-    engine::ui::Button* addBonusButton(engine::Node* row, ClickHandler handler);
-
-    void buildCornerButtons();  // capture, capture-all, daily quest, settings, achievements, record
-    void buildMainLayout();     // "HorizontalLayer.csb" with its looped timeline, fold buttons, life label
-    void buildTreeItem();       // the x10 and x100 copies are made before the tree's own buy handler is bound
-    void buildRelicItem();
-    void buildAnimalItem();
-    void buildSkillButtons();  // layout children, hidden draw node, coloured timer, grey timer; "lblTime" above
-    void buildTreeRowButtons();
-    void buildTabButtons();
-    void buildFrameNodes();  // uiTop, uiBackground
-
-    static constexpr int SKILL_COUNT = 4;
-    static constexpr int MAIN_TAB_COUNT = 7;
-    static constexpr int SKILL_TIME_Z_ORDER = 101;
-    static constexpr int RECORD_BUTTON_Z_ORDER = 99999;
-    static constexpr int CORNER_BUTTON_Z_ORDER = 10;
-
-    engine::Node* mainLayout = nullptr;  // root of "HorizontalLayer.csb"
-    engine::Node* uiTop = nullptr;
-    engine::Node* uiBackground = nullptr;
-    engine::ui::Text* lifeLabel = nullptr;  // "pnlStatus" > "lblLifeCount"
-    engine::Node* treeItem = nullptr;
-    engine::Node* animalItem = nullptr;
-    engine::Node* relicItem = nullptr;
-    // "itemTree", "itemAnimal", "svSkill", "svCharacter", "svCollection", "svRelic", "svMap", "svShop",
-    // "itemAchievement", in that order.
-    engine::RefVector<engine::Node> tabPages;
-    engine::RefVector<engine::ui::Button> mainMenuButtons;  // tag = tab index
-    engine::ui::Button* upgrade10Button = nullptr;   // off screen at (-1000, 0) until an offer shows it
-    engine::ui::Button* upgrade100Button = nullptr;
-    engine::ui::Button* captureButton = nullptr;
-    engine::ui::Button* captureAllButton = nullptr;  // hidden
-    engine::ui::Button* dailyQuestButton = nullptr;
-    engine::ui::Button* settingsButton = nullptr;
-    engine::ui::Button* achievementButton = nullptr;
-    engine::ui::Button* recordButton = nullptr;  // hidden
-    engine::RefVector<engine::ui::Button> skillButtons;  // 0 auto tap, 1 big tap, 2 buff, 3 reset
-    engine::RefVector<engine::ProgressTimer> skillTimers;
-    engine::RefVector<engine::ProgressTimer> skillTimersGray;
-    int relicSlotPrice = 999;
-
-    // Handlers these widgets are bound to, owned by later subsystems; least bodies until those land.
-    // Goals and extras (goals/CornerButtonStandIns.cpp).
-    virtual void onScreenCaptureClick(engine::Ref* sender);
-    virtual void onScreenCaptureAllClick(engine::Ref* sender);
     virtual void onDailyQuestClick(engine::Ref* sender);
-    virtual void onSettingClick(engine::Ref* sender);
-    virtual void onAchievementServiceClick(engine::Ref* sender);
-    virtual void onRecordClick(engine::Ref* sender);
-    virtual void onShopItemClick(engine::Ref* sender);         // tag = shop row
-    virtual void onAchievementItemClick(engine::Ref* sender);  // tag = list position
-    // A hidden "notice_point_2.png" named "redBean" on the node, at the point; (0, 0) puts it half a dot left
-    // of the node's left edge at half its height (goals/RedBean.cpp).
-    void addRedBean(engine::Node* node, const engine::Vec2& point);
-    // The achievement code at a list position 0..25, -1 elsewhere (goals/AchievementList.cpp).
-    static int getAchievementIndex(int position);
-    static constexpr int ACHIEVEMENT_TREE_BONUS_FIRST = 130;  // 130 to 132 reward a tree bonus level
-    static bool isTreeBonusAchievement(int code);
-    // Menu (scene/MainMenu.cpp).
-    virtual void OnAppearClick(engine::Ref* sender);
-    virtual void OnHideClick(engine::Ref* sender);
-    virtual void onMainMenuClick(engine::Ref* sender);  // tag = tab
-    // Economy (economy/Skills.cpp, economy/SkillReset.cpp, economy/TreeOfLife.cpp, economy/BulkUpgrades.cpp,
-    // economy/PlantRows.cpp).
-    virtual void onUpgrade10Click(engine::Ref* sender);
-    virtual void onUpgrade100Click(engine::Ref* sender);
-    virtual void onAutoTapSkillClick(engine::Ref* sender);
-    virtual void onBigTapSkillClick(engine::Ref* sender);
-    virtual void onBuffSkillClick(engine::Ref* sender);
-    virtual void onResetClick(engine::Ref* sender);
-    virtual void onUpgradeMainTreeClick(engine::Ref* sender);
-    virtual void onBonusMainTreeClick(engine::Ref* sender);
-    virtual void onUpgradeDecoClick(engine::Ref* sender);  // the "mainTree" row, tag 10000
-    virtual void onUpgradeSanhoClick(engine::Ref* sender);  // tag = plant
-    virtual void onBonusSanhoClick(engine::Ref* sender);    // tag = plant
-    // Animals and relics (animals/ButtonStandIns.cpp).
-    virtual void onRelicSlotClick(engine::Ref* sender);  // tag = slot
-    virtual void onGochaRelicClick(engine::Ref* sender);
-    virtual void onRelicManageClick(engine::Ref* sender);
-    virtual void onManageCharacterClick(engine::Ref* sender);
-    virtual void onPickNormalAnimalClick(engine::Ref* sender);
-    virtual void onPickRareAnimalClick(engine::Ref* sender);
-    virtual void onAnimalDetailClick(engine::Ref* sender);  // tag = species
-    virtual void updateMap();  // the map page has nothing to refresh
-    // -- end main layout and buttons --
-
-    // -- list pages --  (scene/ListPages.cpp)
-    // The lower half of the main screen: seven pages of rows 104 high, 6 apart, at x 12.
-    void buildPlantPage();       // row templates, geometry, the "mainTree" row
-    void buildAnimalPage();
-    void buildPlantRows();       // then updateTotalSanhoEffect
-    void buildListPanel();
-    void buildCollectionPage();  // icons of species never obtained in grey
-    void buildRelicPage();       // then resetRelic
-    void buildMapPage();         // "coming soon"; then updateMap
-    void buildShopPage();        // the last copies of the plant row template, which is then let go
-    void buildAchievementPage(); // then the generic row template is kept detached
-    void disablePageScrollBars();
-
-    // The row pitch: height and gap.
-    int listRowPitch() const { return listItemHeight + listItemSpacing; }
-    static constexpr float LIST_ROW_X = 12;
-    static constexpr int TREE_ROW_TAG = 10000;
-    static constexpr int COLLECTION_COLUMNS = 5;
-    static constexpr float COLLECTION_PITCH = 140;
-    static constexpr int ACHIEVEMENT_COLUMNS = 4;
-    static constexpr float ACHIEVEMENT_CELL_HEIGHT = 232;
-    static constexpr float ACHIEVEMENT_TOP_BAND = 200;
-
-    engine::ui::ScrollView* plantListView = nullptr;   // "svSkill"
-    engine::ui::ScrollView* animalListView = nullptr;  // "svCharacter"
-    engine::ui::ScrollView* collectionView = nullptr;  // "svCollection"
-    engine::ui::ScrollView* relicListView = nullptr;   // "svRelic"
-    engine::ui::ScrollView* mapView = nullptr;         // "svMap"
-    engine::ui::ScrollView* shopView = nullptr;        // "svShop"
-    engine::ui::ScrollView* achievementView = nullptr; // "itemAchievement" > "svAchievement"
-    engine::Node* achievementItem = nullptr;
-    engine::Node* mapItem = nullptr;  // hidden
-    engine::Node* uiBgPanel = nullptr;  // "pnlUIBG"
-    // The generic row ("item0" with copies of the plant row's checks, conditions and lock). Held for the
-    // scene's life: the relic page copies it after it leaves the plant page.
-    engine::RefPtr<engine::ui::Widget> listItemTemplate;
-    // The plant row ("sanhoItem"), held from the plant page until the shop rows are copied from it.
-    engine::RefPtr<engine::ui::Widget> plantRowTemplate;
-    int listItemSpacing = 6;
-    int listItemHeight = 104;
-    int achievementCount = 26;
-    int shopItemCount = 5;
-    int visibleTab = 0;   // the page shown: 0 plants .. 6 achievements
-    int selectedTab = 0;  // the tab last chosen
-    // -- end list pages --
-
-    // -- field, sky and markers --  (scene/FieldBuild.cpp)
-    // Start-up builders, in the order init calls them. Everything they make lives as long as the scene.
-    void buildFieldView();           // "svField" moved onto the layer, with its ground sheet
-    void buildSpriteBatches();       // the six batches of the sky and the field
-    void buildSky();                 // sky sheet, sun-and-moon wheel, sun rays, star dots
-    void buildGround();              // the ground strip; the field's touches go to onFieldTouch
-    void buildTreeOfLife();          // the tree and its four leaves
-    void buildMountainsAndRocks();   // four mountains behind, three rocks in front
-    void buildColourTestPanel();     // the hidden "testNode" panel and the three tint overlays
-    void buildEdgeMarkers();         // four hidden markers for bubbles off the screen's edges
-
-    // Presses and releases on the field (economy/FieldTaps.cpp); virtual so that tests can watch them.
-    virtual void onFieldTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
-
-    static constexpr int SPRITE_BATCH_CAPACITY = 29;
-    static constexpr int SUN_RAY_COUNT = 20;
-    static constexpr int SKY_STAR_COUNT = 100;
-    static constexpr int TREE_LEAF_COUNT = 4;
-
-    engine::Vec2 fieldTouchStart;  // the inner container's position at the last press
-    engine::SpriteBatchNode* skyBatch = nullptr;
-    engine::SpriteBatchNode* groundBatch = nullptr;
-    engine::SpriteBatchNode* starBatch = nullptr;
-    engine::SpriteBatchNode* baobabBatch = nullptr;
-    engine::SpriteBatchNode* mainTreeBatch = nullptr;
-    engine::SpriteBatchNode* frontRockBatch = nullptr;
-    engine::Sprite* skySprite = nullptr;
-    engine::Sprite* sunMoonWheel = nullptr;  // the sun, with the moon as its child
-    engine::RefVector<engine::Sprite> sunRays;
-    engine::RefVector<engine::Sprite> skyStars;
-    int skyHourOverride = -1;  // 0 or more: the hour the sky shows instead of the clock's
-    engine::Sprite* treeBack = nullptr;
-    engine::Sprite* treeFront = nullptr;
-    engine::Sprite* treeFoot = nullptr;
-    engine::RefVector<engine::Node> treeLeaves;
-    engine::RefVector<engine::Sprite> fallingLeaves;
-    engine::RefVector<engine::Sprite> treeHills;
-    engine::RefVector<engine::Sprite> treeDeco0, treeDeco1, treeDeco2, treeDeco3, treeDeco4;
-    engine::RefVector<engine::Sprite> sanhoSwaySprites;
-    engine::RefVector<engine::Sprite> sanhoSquashSprites;
-    int lastDecoShownCount = -1;
-    engine::RefVector<engine::Sprite> meerkatSprites, lionSprites, duckSprites;
-    engine::RefVector<engine::Sprite> star0Sprites, star1Sprites, star2Sprites;
-    engine::RefVector<engine::Sprite> baobabSprites, monkeySprites;
-    engine::RefVector<engine::Sprite> grassSprites;
-    engine::Sprite* redTintSprite = nullptr;
-    engine::Sprite* greenTintSprite = nullptr;
-    engine::Sprite* blueTintSprite = nullptr;
-    engine::ui::Slider* sliderR = nullptr;
-    engine::ui::Slider* sliderG = nullptr;
-    engine::ui::Slider* sliderB = nullptr;
-    engine::ui::Slider* sliderR0 = nullptr;
-    engine::ui::Slider* sliderG0 = nullptr;
-    engine::ui::Slider* sliderB0 = nullptr;
-    engine::ui::Text* lblR = nullptr;
-    engine::ui::Text* lblG = nullptr;
-    engine::ui::Text* lblB = nullptr;
-    engine::ui::Text* lblR0 = nullptr;
-    engine::ui::Text* lblG0 = nullptr;
-    engine::ui::Text* lblB0 = nullptr;
-    engine::Node* selectedNode = nullptr;  // target of the developer placing tool
-    int selectedStarLevel = 0;
-    int selectedHillIndex = 0;
-    // Markers for a bubble off screen: 0 and 1 a life leaf left and right, 2 and 3 a relic left and right.
-    engine::Sprite* edgeBubble0 = nullptr;
-    engine::Sprite* edgeBubble1 = nullptr;
-    engine::Sprite* edgeBubble2 = nullptr;
-    engine::Sprite* edgeBubble3 = nullptr;
-    // -- end field, sky and markers --
-
-    // -- popups and floating labels --  (scene/Popups.cpp, scene/FloatingLabels.cpp, scene/Messages.cpp,
-    // scene/FieldZoom.cpp)
-    // Two popup slots; the second is the top one when set. A slot holds a child of the scene at z 10, or null.
-    enum class PopupSlot { First, Second };
-    static constexpr int POPUP_Z_ORDER = 10;
-    static constexpr int LABEL_POOL_SIZE = 10;
-
-    // The first free slot, first slot first; false (nothing changes) when both are taken.
-    bool setAsPopup(engine::Node* node);
-    bool isPopupAvailable() const;
-    // The one way a slot is filled: whatever occupies it is closed first (with that slot's side effects) and
-    // logged, so no popup is ever left on screen without a slot that can close it.
-    void takePopupSlot(PopupSlot slot, engine::Node* node);
-    // Closes one slot: the second also refreshes the draw price and stops the attack-ready countdown.
-    void closePopupSlot(PopupSlot slot);
-    // Ends a tutorial explanation on screen, then closes the top popup: the second slot before the first.
-    void closePopup();
-    // Pop-in from scale 0.1 (1.1, 0.95, 1.0 over 0.3 s) and centring on the visible area.
-    void ddiyong(engine::Node* node);
-    static engine::Vec2 getHalfPos(const engine::Size& size);
-    // The steps every popup builder shares once its root is loaded: registers it (in `place`; a root refused
-    // by setAsPopup is not added and false comes back), plays `sound` (-1: none), places it at the bottom
-    // middle at z 10, pops it in when asked, and binds the buttons at `closePaths` to closePopup.
-    enum class PopupPlace { FirstFree, First, Second };
-    bool openPopup(engine::Node* root, PopupPlace place, bool popIn = true,
-                   const std::vector<std::string>& closePaths = {"btnBlock", "frame/btnCloseBig"},
-                   int sound = SOUND_POPUP_NORMAL);
-
-    // Ten labels kept by the pool while detached; start-up makes them once.
-    void createLabelPool();
-    // The next pool label under `parent` at `position`: rises by `rise` over 1.5 s, fades out after 0.5 s for
-    // 1.0 s, then goes back to the pool. A label still in flight is taken away from its flight.
-    void showLabelFromPool(engine::Node* parent, const engine::Vec2& position, const std::string& text, int rise);
-    // Detaches the label without cleanup; needs nothing of the scene, so a flight may outlive it.
-    static void backToLabelPool(engine::Ref* label);
-
-    // A message for the player from the Java side: shown as a toast 0.1 s later (a newer one replaces it).
-    void showMessage(const std::string& message) override;
-    void showMessageLater(float dt);
-
-    // When the scenery gains a decoration after start-up: the field scrolls to it, zooms in with sparkles
-    // and zooms back (scale 1 after 1.6 s, the inner container home after 2.2 s).
-    void zoomInScrolllView(engine::Node* node, float scale);
-    void zoomInEnded();
-    // The field's resting height: 584 in portrait, 0 in landscape.
-    static float fieldHomeY();
-
-    // Registers the scene's own multi-touch listener (touches ended only); nothing calls it.
-    void addListener();
-
-    engine::Node* popupFirst = nullptr;
-    engine::Node* popupSecond = nullptr;
-    engine::RefVector<engine::Label> labelPool;
-    int labelPoolSize = 0;
-    int labelPoolCursor = 0;
-    std::string pendingMessage;
-
-    // Fields of other groups that this block reads (tutorial, start-up, field, orientation).
-    bool tutorialActive = false;
-    engine::Node* tutorialNode = nullptr;
-    bool initDone = false;
-    engine::ui::ScrollView* fieldView = nullptr;
-    engine::Size visibleSize;
-    // Everything placed against the screen (toasts too) reads the scene's own visible size.
-    engine::Size getVisibleSize() const override { return visibleSize; }
-
-    // Owned by other groups; stand-in bodies until those land, virtual so that tests can watch the calls.
-    virtual void updateAnimalPickTab();  // animals/AnimalDrawStandIns.cpp
-    virtual void showParticle(engine::Node* target, int count);  // economy/FieldTaps.cpp
-    // goals/ShareStandIns.cpp
-    virtual void onTouchesEnded(const std::vector<engine::Touch*>& touches, engine::Event* event);
-    // -- end popups and floating labels --
-
-    // -- main loop and prologue --  (scene/MainLoop.cpp, scene/HourlyAttack.cpp, scene/Prologue.cpp)
-    // gameUpdate and moveUpdate (declared with the later subsystems) run every frame; gameUpdate's steps:
-    void cullFieldAnimals();          // off-screen animals leave the field view; the edge markers follow
-    void runOneSecondTick();          // income, the open page, protection and rain, the life label
-    void runSaveTick();               // every 1.3 s: the tree's buy button, "TheLife", the red dots
-    // Stores the life ("TheLife"). Whatever stores a change that the life pays for, or that pays the life, calls
-    // it in the same frame, so that both land in one store commit; the save tick stores the income between.
-    void saveLife();
-    void countPlayTime(float dt);     // "TOTAL_PLAY_TIME" +7 every 7 s of frames
-    void updateFieldDepth();          // lower animals in front and larger
-    void checkHourlyAttack();         // settles the attack of the hour just ended; the warning icon
-    // The skeleton scale at height y: 1 at the ground, 0.5 at 550, never below MIN_DEPTH_SCALE.
-    static float depthScale(float y);
-    // The game clock's hour number (seconds since the epoch / 3600), the unit of "KEY_LAST_ATTACK_CHECK_TIME".
-    static int currentHour();
-
-    static constexpr float FIELD_BAND_MARGIN = 90;   // animals this far outside the window stay attached
-    static constexpr float EDGE_MARKER_MARGIN = 50;  // further out than this an animal's bubble lights a marker
-    static constexpr float MIN_DEPTH_SCALE = 0.1f;   // keeps the facing sign meaningful far up the field
-    static constexpr float SAVE_INTERVAL = 1.3f;
-    static constexpr float PLAY_TIME_STEP = 7.0f;
-    static constexpr int ATTACK_ICON_Z = 5;
-    static constexpr int TALK_KIND_LIFE = 0;
-    static constexpr int TALK_KIND_RELIC = 3;
-
-    // The first-run prologue (showPrologue, declared with the later subsystems, builds it) and the game's start.
-    void onSignatureTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
-    // Safe to click twice: the prologue leaves once and the game starts once, on a later frame.
-    void onOkPrologue();
-    // startPlaying, plus the layout the menu column starts in; virtual so that tests can count it.
-    virtual void startGame();
-    // An upward swipe of more than 50 unfolds a folded menu in landscape; no widget is bound to it.
-    void onMainMenuTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
-    static constexpr float MENU_SWIPE_DISTANCE = 50;
-    static constexpr float PROLOGUE_COVER_TIME = 4.0f;
-    static constexpr float PROLOGUE_FADE_TIME = 0.5f;
-    static constexpr float PROLOGUE_PAUSE = 2.0f;
-
-    // Owned by later subsystems; least bodies until they land, virtual so that tests can watch the calls.
-    // The tutorial's step for this frame; true when the frame ends there (scene/TutorialStandIns.cpp).
-    virtual bool updateTutorialStep(float dt);
-    // Economy (economy/MainLoopStandIns.cpp).
-    virtual void updateBackgroundColor();
-    // Animals and the hunter (animals/AttackStandIns.cpp, animals/TalkBoxStandIns.cpp).
-    virtual void updateTalkBox(float dt);
-    virtual bool doAttackIsSuccess(bool unattended);
-    virtual void showAttackResult(bool success, bool unattended);
-    virtual void showAttackReady();
-    virtual void checkAbsentAttack();
-    // Refreshes the tab pages call as well (animals/MainLoopStandIns.cpp, goals/MainLoopStandIns.cpp).
-    virtual void updateAnimalTapDescription();
-    virtual void updateRelic();
-    virtual void updateShopItems();
     virtual void updateAchievementItems();
-    virtual void updateMainMenuRedBean();
-    // -- end main loop and prologue --
+    virtual void onAchievementItemClick(engine::Ref* sender);  // tag = list position
+    void onAchievementClick();
+    virtual void onAchievementServiceClick(engine::Ref* sender);
 
-    // -- orientation and menu --  (scene/Orientation.cpp, scene/MainMenu.cpp)
-    // The seven tabs: the value is the button's tag, the page's index and the number in "mainMenu%d".
-    enum MainTab : int {
-        TAB_FIELD = 0,
-        TAB_ANIMAL,
-        TAB_COLLECTION,
-        TAB_RELIC,
-        TAB_MAP,
-        TAB_SHOP,
-        TAB_ACHIEVEMENT,
-    };
-    static constexpr float LAYOUT_MOVE_TIME = 0.3f;
+    engine::Node* dailyQuestPopup = nullptr;  // outside the popup stack; the tap and layout tests set it
 
-    // The tab buttons' handler onMainMenuClick and the fold buttons' OnHideClick and OnAppearClick are declared
-    // with the main layout's buttons; updateOrientation, updateMainButtons and updateCurrencyLabels with the
-    // start-up's calls.
-    // Opens the tab's page (its handler), takes the bulk-upgrade offer away, selects the tab and redraws.
-    void onTabChange(int tab);
-    // One per page: shows it (with the tab sound) and refreshes it. They leave the selected tab alone.
-    void onTreeClick();
-    void onAnimalClick();
-    void onCollectionClick();
-    void onRelicClick();
-    void onMapClick();
-    void onShopClick();
-    // The handler of the tab; nothing outside 0..6.
-    void openTabPage(int tab);
-    // Plays the tab sound, remembers the page and shows it alone (a tab outside 0..6 hides all seven).
-    void showScrollView(int tab);
-    // The menu is folded exactly while the main layout's "btnAppear" shows.
-    bool isMenuFolded() const;
-    // During the prologue everything but the prologue waits out of sight.
-    void layOutForPrologue();
+    // ---- goals/ShopAndPresentStandIns.cpp ----
+    virtual void updateShopItems();
+    virtual void onShopItemClick(engine::Ref* sender);  // tag = shop row
+    void onPresentUpdate(float dt);
+    virtual void onPresentClick();
 
-    // Refreshes of later subsystems that only the tabs call; least bodies until those land, virtual so that
-    // tests can watch them. The other pages' refreshes are declared with the main loop, which calls them too.
-    virtual void updateCollectionItems();  // animals/TabPageStandIns.cpp
-    virtual void onAchievementClick();     // goals/TabPageStandIns.cpp
-    // -- end orientation and menu --
+    Character* presentCharacter = nullptr;  // the tap tests put one on the field
+
+private:
+    int presentKind = 0;
 };

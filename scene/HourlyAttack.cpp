@@ -57,3 +57,17 @@ void HelloWorldScene::checkHourlyAttack() {
         attackIcon = nullptr;
     }
 }
+
+void HelloWorldScene::closeAttackHour() {
+    engine::KeyValueStore::getInstance().setIntegerForKey(scenekeys::kLastAttackCheckTime, currentHour() + 1);
+    updateNotification();
+}
+
+int HelloWorldScene::stampAbsentAttackHours() {
+    engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
+    const int last = store.getIntegerForKey(scenekeys::kLastAttackCheckTime, -1);
+    const int hour = currentHour();
+    if (last >= 0 && hour <= last) return 0;
+    store.setIntegerForKey(scenekeys::kLastAttackCheckTime, hour);
+    return last >= 0 ? hour - last : 0;
+}

@@ -174,6 +174,8 @@ void HelloWorldScene::buildMapPage() {
     updateMap();
 }
 
+void HelloWorldScene::updateMap() {}
+
 void HelloWorldScene::buildShopPage() {
     struct ShopRow {
         const char* icon;

@@ -8,7 +8,7 @@ using State = HelloWorldScene::RelicState;
 
 namespace {
 
-const std::vector<std::string> kRefreshes = {"tree", "tap", "life per second"};
+const std::vector<std::string> kRefreshes = {"tree row", "tap reward", "life per second"};
 
 class RelicStateTest : public RelicTest {
 protected:
@@ -48,28 +48,28 @@ TEST_F(RelicStateTest, UnlockingOwnsTheRelicAndRebuildsTheList) {
     world->unlockRelic(3);
     EXPECT_TRUE(store().getBoolForKey(relickeys::haveIt(3), false));
     EXPECT_TRUE(world->isRelicUnlocked(3));
-    EXPECT_EQ(world->calls, std::vector<std::string>{"relic list"});
+    EXPECT_EQ(world->calls, std::vector<std::string>{"relic rows"});
     store().setBoolForKey(relickeys::haveIt(7), true);
     store().setBoolForKey(relickeys::haveIt(10), true);  // beyond the table: not a relic
     EXPECT_EQ(world->getOwnedRelicCount(), 2);
 }
 
 TEST_F(RelicStateTest, EquipAndUnequipWriteFirstThenRefreshInOrder) {
-    world->watched = 4;
+    watched = 4;
     world->equipRelic(4);
     EXPECT_TRUE(store().getBoolForKey(relickeys::inUse(4), false));
     EXPECT_EQ(world->calls, kRefreshes);
-    EXPECT_EQ(world->watchedInUse, std::vector<bool>(3, true));
+    EXPECT_EQ(watchedInUse, std::vector<bool>(3, true));
 
     world->calls.clear();
-    world->watchedInUse.clear();
+    watchedInUse.clear();
     engine::Clock::set(kNow + 30);
     world->unequipRelic(4);
     EXPECT_FALSE(world->isRelicInUse(4));
     EXPECT_EQ(stamp(4), std::to_string(kNow + 30) + ".0000000000000000");
     EXPECT_EQ(world->getRelicReadyStartedTime(4), kNow + 30);
     EXPECT_EQ(world->calls, kRefreshes);
-    EXPECT_EQ(world->watchedInUse, std::vector<bool>(3, false));
+    EXPECT_EQ(watchedInUse, std::vector<bool>(3, false));
 }
 
 TEST_F(RelicStateTest, RelicNumbersOutsideTheTableWriteNothing) {

@@ -13,30 +13,10 @@
 #include "tests/platform/EngineFixture.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/RecordingScene.h"
 #include "tests/support/TempDir.h"
 
 namespace relictest {
-
-// A main scene that records the refreshes the relic state asks for, and what the store said at that moment.
-class WatchedScene : public HelloWorldScene {
-public:
-    // This block alone: the layer without the scene's start-up.
-    bool init() override { return World::init(); }
-    void updateMainTreeItem() override { record("tree"); }
-    void updateTapReward() override { record("tap"); }
-    void updateTotalSanhoEffect() override { record("life per second"); }
-    void resetRelic() override { record("relic list"); }
-
-    std::vector<std::string> calls;
-    int watched = 0;                // the relic whose state each call notes
-    std::vector<bool> watchedInUse;  // isRelicInUse(watched) at each call
-
-private:
-    void record(const std::string& call) {
-        calls.push_back(call);
-        watchedInUse.push_back(isRelicInUse(watched));
-    }
-};
 
 // A line of a relic table: the fields joined with ",".
 inline std::string line(std::initializer_list<std::string> fields) {
@@ -69,7 +49,10 @@ protected:
         engine::FileUtils::getInstance().setResourceRoot(dir.path());
         engine::FileUtils::getInstance().addSearchPath("res");
         engine::Clock::set(kNow);
-        world = engine::createAndInit<WatchedScene>();
+        world = testsupport::RecordingScene::create(
+            testsupport::Watch().stub({"tree row", "tap reward", "life per second", "relic rows"}).alone());
+        // What the store said of the watched relic at each refresh the relic state asked for.
+        world->onCall = [this](const std::string&) { watchedInUse.push_back(world->isRelicInUse(watched)); };
     }
     void TearDown() override {
         world.reset();
@@ -109,7 +92,9 @@ protected:
 
     testsupport::TempDir dir;
     testsupport::LogCapture log;
-    engine::RefPtr<WatchedScene> world;
+    engine::RefPtr<testsupport::RecordingScene> world;
+    int watched = 0;                 // the relic whose state each refresh notes
+    std::vector<bool> watchedInUse;  // isRelicInUse(watched) at each refresh
 };
 
 }  // namespace relictest

@@ -21,6 +21,7 @@
 #include "scene/LogoSplash.h"
 #include "scene/SceneKeys.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/RecordingScene.h"
 
 namespace {
 
@@ -36,14 +37,6 @@ public:
         GameApp::applicationScreenSizeChanged(width, height);
     }
     std::vector<engine::Size> designsOnEntry;
-};
-
-// A main scene without its start-up, which counts its immediate relayouts.
-class RelayoutWorld : public HelloWorldScene {
-public:
-    bool init() override { return World::init(); }
-    void updateOrientation() override { ++relayouts; }
-    int relayouts = 0;
 };
 
 class GameAppTest : public testsupport::GameTest {
@@ -63,8 +56,9 @@ protected:
         ASSERT_NE(world, nullptr);
     }
     // A watched main scene registered as the world, as the intro's start-up would register the real one.
-    RelayoutWorld* registerWorld() {
-        auto* relayoutWorld = engine::createAndInit<RelayoutWorld>();
+    // The layer without its start-up, which records its immediate relayouts.
+    testsupport::RecordingScene* registerWorld() {
+        auto* relayoutWorld = testsupport::RecordingScene::create(testsupport::Watch().stub({"relayout"}).alone());
         director->getRunningScene()->addChild(relayoutWorld);
         manager()->setWorld(relayoutWorld);
         return relayoutWorld;
@@ -160,23 +154,23 @@ TEST_F(GameAppTest, TheScreenSizeGivesTheOrientationAndItsFixedHeightDesign) {
 
 TEST_F(GameAppTest, ASizeChangeDuringThePrologueRelaysOutAtOnceOtherwiseOnTheNextFrame) {
     runEmptyScene();
-    RelayoutWorld* relayoutWorld = registerWorld();
+    testsupport::RecordingScene* relayoutWorld = registerWorld();
     GameApp app;
     manager()->layoutDirty = false;
     app.applicationScreenSizeChanged(750, 1334);
-    EXPECT_EQ(relayoutWorld->relayouts, 0);
+    EXPECT_EQ(relayoutWorld->count("relayout"), 0);
     EXPECT_TRUE(manager()->layoutDirty) << "the main loop relays out";
 
     relayoutWorld->prologueNode = engine::Node::create();
     relayoutWorld->addChild(relayoutWorld->prologueNode);
     app.applicationScreenSizeChanged(1334, 750);
-    EXPECT_EQ(relayoutWorld->relayouts, 1);
+    EXPECT_EQ(relayoutWorld->count("relayout"), 1);
     EXPECT_EQ(design(), engine::Size(1334, 750)) << "after the new design";
 }
 
 TEST_F(GameAppTest, WhileTheLogoSplashIsActiveOnlyTheSplashTurns) {
     runEmptyScene();
-    RelayoutWorld* relayoutWorld = registerWorld();
+    testsupport::RecordingScene* relayoutWorld = registerWorld();
     relayoutWorld->prologueNode = engine::Node::create();
     relayoutWorld->addChild(relayoutWorld->prologueNode);
     LogoSplash* splash = LogoSplash::create();
@@ -191,12 +185,12 @@ TEST_F(GameAppTest, WhileTheLogoSplashIsActiveOnlyTheSplashTurns) {
     EXPECT_EQ(splash->getRotation(), 0);
     EXPECT_FALSE(manager()->layoutDirty);
     EXPECT_EQ(design(), engine::Size(1334, 750));
-    EXPECT_EQ(relayoutWorld->relayouts, 0);
+    EXPECT_EQ(relayoutWorld->count("relayout"), 0);
 
     manager()->logoActive = false;
     app.applicationScreenSizeChanged(750, 1334);
     EXPECT_EQ(design(), engine::Size(750, 1334));
-    EXPECT_EQ(relayoutWorld->relayouts, 1);
+    EXPECT_EQ(relayoutWorld->count("relayout"), 1);
 }
 
 TEST_F(GameAppTest, GoingToTheBackgroundStoresTheLifeAndTheTimeOfLeavingBeforeTheFlush) {

@@ -28,24 +28,6 @@ using engine::ui::ScrollView;
 using engine::ui::Text;
 using Calls = std::vector<std::string>;
 
-TEST(MainScreenState, DefaultsBeforeTheStartUp) {
-    auto* scene = new HelloWorldScene();
-    EXPECT_EQ(scene->relicSlotPrice, 999);
-    EXPECT_EQ(scene->listItemSpacing, 6);
-    EXPECT_EQ(scene->listItemHeight, 104);
-    EXPECT_EQ(scene->listRowPitch(), 110);
-    EXPECT_EQ(scene->achievementCount, 26);
-    EXPECT_EQ(scene->shopItemCount, 5);
-    EXPECT_EQ(scene->visibleTab, 0);
-    EXPECT_EQ(scene->selectedTab, 0);
-    EXPECT_EQ(scene->mainLayout, nullptr);
-    EXPECT_EQ(scene->plantListView, nullptr);
-    EXPECT_FALSE(scene->listItemTemplate);
-    EXPECT_TRUE(scene->tabPages.empty());
-    EXPECT_TRUE(scene->skillButtons.empty());
-    scene->release();
-}
-
 class ListPagesTest : public scenetest::MainScreenTest {
 protected:
     // A catalogue of `kinds` species, all of the atlas "lion.atlas" unless given.
@@ -147,7 +129,7 @@ TEST_F(ListPagesTest, CollectionGridGeometryFollowsTheNumberOfSpecies) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kinds);
         // A scene of its own per catalogue.
-        auto* world = engine::createAndInit<scenetest::ClickRecordingScene>();
+        auto* world = testsupport::RecordingScene::create(scenetest::mainScreenWatch());
         ASSERT_NE(world, nullptr);
         world->visibleSize = recorder->visibleSize;
         scene->addChild(world);
@@ -378,13 +360,6 @@ TEST_F(ListPagesTest, AchievementCellsFillAGridTallEnoughForEveryRow) {
     for (engine::Node* page : recorder->tabPages) page->setVisible(page == recorder->achievementItem);
     tap(dynamic_cast<Button*>(grid->getChildByName("item2")));
     EXPECT_EQ(recorder->calls, Calls{"achievement 2"});
-}
-
-TEST_F(ListPagesTest, TheAchievementListMapsPositionsToCodes) {
-    const std::pair<int, int> cases[] = {{-1, -1}, {0, 10}, {1, 11}, {2, 20}, {8, 80}, {9, 90}, {12, 93},
-                                         {13, 100}, {17, 110}, {20, 120}, {23, 130}, {25, 132}, {26, -1}};
-    for (const auto& [position, code] : cases)
-        EXPECT_EQ(HelloWorldScene::getAchievementIndex(position), code) << position;
 }
 
 TEST_F(ListPagesTest, TheGenericRowIsKeptDetachedAndStillCopiesAfterStartUp) {

@@ -161,17 +161,15 @@ TEST_F(MainLayoutTest, TheAnimalItemIsBoundLabelledAndPriced) {
     EXPECT_EQ(recorder->calls, Calls{"draw price"});
     engine::Node* item = recorder->animalItem;
     item->setVisible(true);
-    const std::pair<const char*, const char*> texts[] = {
-        {"itemAnimal_0/btnUpgrade/lblDescription", "create"},
-        {"itemAnimal_1/btnUpgrade/lblDescription", "create"},
-        {"itemAnimal_0/lblDescription", "get normal animal"},
-        {"itemAnimal_0/lblDescription_0", "normal animal description"},
-        {"itemAnimal_1/lblDescription", "get rare animal"},
-        {"itemAnimal_1/lblDescription_0", "rare animal description"},
-        {"btnManageAnimal/lblDescription", "manage"},
-    };
-    for (const auto& [path, key] : texts)
-        EXPECT_EQ(findByPath<engine::ui::Text>(item, path)->getString(), GameManager::getText(key)) << path;
+    auto shows = [&](const std::string& path) { return findByPath<engine::ui::Text>(item, path)->getString(); };
+    // Both draws: a title, a description and a "create" button each.
+    for (const auto& [row, kind] : {std::pair{"itemAnimal_0", "normal"}, std::pair{"itemAnimal_1", "rare"}}) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(shows(std::string(row) + "/btnUpgrade/lblDescription"), GameManager::getText("create"));
+        EXPECT_EQ(shows(std::string(row) + "/lblDescription"), GameManager::getText(std::string("get ") + kind + " animal"));
+        EXPECT_EQ(shows(std::string(row) + "/lblDescription_0"), GameManager::getText(std::string(kind) + " animal description"));
+    }
+    EXPECT_EQ(shows("btnManageAnimal/lblDescription"), GameManager::getText("manage"));
     EXPECT_TRUE(logged("manage: " + GameManager::getText("manage")));
 
     const std::pair<const char*, const char*> buttons[] = {

@@ -99,7 +99,7 @@ TEST_F(MainLoopTest, EachSecondRefreshesTheOpenPage) {
         int tab;
         const char* refresh;  // "" none
     } cases[] = {{0, "plant rows"}, {1, "animal page"}, {2, ""},           {3, "relic page"},
-                 {4, ""},           {5, "shop"},        {6, "achievements"}};
+                 {4, ""},           {5, "shop page"},        {6, "achievements"}};
     for (const auto& c : cases) {
         world->visibleTab = c.tab;
         watched->calls.clear();

@@ -17,20 +17,6 @@
 
 namespace menutest {
 
-// The main scene with the page refreshes of the later subsystems recorded instead of run.
-class RefreshRecordingScene : public HelloWorldScene {
-public:
-    void updateMainTreeItem() override { refreshes.push_back("tree row"); }
-    void updateAnimalTapDescription() override { refreshes.push_back("animal page"); }
-    void updateCollectionItems() override { refreshes.push_back("collection"); }
-    void updateRelic() override { refreshes.push_back("relics"); }
-    void updateMap() override { refreshes.push_back("map"); }
-    void updateShopItems() override { refreshes.push_back("shop"); }
-    void updateAchievementItems() override { refreshes.push_back("achievements"); }
-    void updateMainMenuRedBean() override { refreshes.push_back("red dots"); }
-    std::vector<std::string> refreshes;
-};
-
 // A returning player's main screen (prologue seen, tutorial done) over the shipped assets, with sound files
 // to play, so the recording audio backend hears every effect; the screen can be turned and folded.
 class MainMenuTest : public testsupport::GameTest {
@@ -42,7 +28,9 @@ protected:
     }
 
     void buildWatchedScene() {
-        watched = buildSceneOf<RefreshRecordingScene>();
+        // The page refreshes of the later subsystems, recorded instead of run.
+        watched = buildRecordingScene(testsupport::Watch().stub(
+            {"tree row", "animal page", "collection", "relic page", "map", "shop page", "achievements", "red dots"}));
         ASSERT_NE(watched, nullptr);
     }
 
@@ -84,7 +72,7 @@ protected:
     }
     size_t soundMark() const { return audio->effects().size(); }
 
-    RefreshRecordingScene* watched = nullptr;
+    testsupport::RecordingScene* watched = nullptr;
 
 private:
     // The shipped assets hold no sound files yet: a resource root of links to them plus silent stand-ins.

@@ -34,9 +34,9 @@ const TabCase kTabs[] = {
     {0, {"tree row", "red dots"}, "itemTree"},
     {1, {"animal page", "red dots"}, "itemAnimal"},
     {2, {"collection", "red dots"}, nullptr},
-    {3, {"relics", "red dots"}, "itemRelic"},
+    {3, {"relic page", "red dots"}, "itemRelic"},
     {4, {"map", "red dots"}, nullptr},
-    {5, {"shop", "red dots"}, nullptr},
+    {5, {"shop page", "red dots"}, nullptr},
     {6, {"achievements", "red dots"}, nullptr},
 };
 
@@ -44,10 +44,10 @@ TEST_F(MainMenuTabsTest, EachTabShowsItsPageAloneWithItsHeaderAndRefreshesIt) {
     buildWatchedScene();
     for (const TabCase& c : kTabs) {
         SCOPED_TRACE("tab " + std::to_string(c.tab));
-        watched->refreshes.clear();
+        watched->calls.clear();
         const size_t sounds = soundMark();
         ASSERT_TRUE(tap(tabPath(c.tab)));
-        EXPECT_EQ(watched->refreshes, c.refreshes);
+        EXPECT_EQ(watched->calls, c.refreshes);
         EXPECT_EQ(soundsSince(sounds), std::vector<int>{SOUND_BTN_POSI});
         EXPECT_EQ(world->selectedTab, c.tab);
         EXPECT_EQ(world->visibleTab, c.tab);
@@ -85,7 +85,7 @@ TEST_F(MainMenuTabsTest, APageOpenedOnItsOwnLeavesTheSelectedTab) {
 TEST_F(MainMenuTabsTest, APressWhileAnAnimalIsDrawnChangesNothing) {
     buildWatchedScene();
     world->creatingAnimal = true;
-    watched->refreshes.clear();
+    watched->calls.clear();
     const size_t sounds = soundMark();
     const int stampBefore = stamp();
     engine::Clock::advance(250);
@@ -94,7 +94,7 @@ TEST_F(MainMenuTabsTest, APressWhileAnAnimalIsDrawnChangesNothing) {
     EXPECT_EQ(stamp(), stampBefore);
     EXPECT_EQ(world->visibleTab, 0);
     EXPECT_EQ(world->selectedTab, 0);
-    EXPECT_TRUE(watched->refreshes.empty());
+    EXPECT_TRUE(watched->calls.empty());
     EXPECT_TRUE(soundsSince(sounds).empty());
 }
 

@@ -10,49 +10,17 @@
 
 namespace scenetest {
 
-// The main scene with every handler the main screen binds recorded by name (and tag where it has one).
-class ClickRecordingScene : public WatchedScene {
-public:
-    void onScreenCaptureClick(engine::Ref* s) override { record("capture", s); }
-    void onScreenCaptureAllClick(engine::Ref* s) override { record("capture all", s); }
-    void onDailyQuestClick(engine::Ref* s) override { record("daily quest", s); }
-    void onSettingClick(engine::Ref* s) override { record("settings", s); }
-    void onAchievementServiceClick(engine::Ref* s) override { record("play achievements", s); }
-    void onRecordClick(engine::Ref* s) override { record("record", s); }
-    void onShopItemClick(engine::Ref* s) override { record("shop", s); }
-    void onAchievementItemClick(engine::Ref* s) override { record("achievement", s); }
-    void OnAppearClick(engine::Ref* s) override { record("appear", s); }
-    void OnHideClick(engine::Ref* s) override { record("hide", s); }
-    void onMainMenuClick(engine::Ref* s) override { record("tab", s); }
-    void onUpgrade10Click(engine::Ref* s) override { record("upgrade 10", s); }
-    void onUpgrade100Click(engine::Ref* s) override { record("upgrade 100", s); }
-    void onAutoTapSkillClick(engine::Ref* s) override { record("auto tap", s); }
-    void onBigTapSkillClick(engine::Ref* s) override { record("big tap", s); }
-    void onBuffSkillClick(engine::Ref* s) override { record("buff", s); }
-    void onResetClick(engine::Ref* s) override { record("reset", s); }
-    void onUpgradeMainTreeClick(engine::Ref* s) override { record("tree", s); }
-    void onBonusMainTreeClick(engine::Ref* s) override { record("tree bonus", s); }
-    void onUpgradeDecoClick(engine::Ref* s) override { record("deco", s); }
-    void onUpgradeSanhoClick(engine::Ref* s) override { record("plant", s); }
-    void onBonusSanhoClick(engine::Ref* s) override { record("plant bonus", s); }
-    void onRelicSlotClick(engine::Ref* s) override { record("relic slot", s); }
-    void onGochaRelicClick(engine::Ref* s) override { record("relic draw", s); }
-    void onRelicManageClick(engine::Ref* s) override { record("relic manage", s); }
-    void onManageCharacterClick(engine::Ref* s) override { record("animal manage", s); }
-    void onPickNormalAnimalClick(engine::Ref* s) override { record("normal draw", s); }
-    void onPickRareAnimalClick(engine::Ref* s) override { record("rare draw", s); }
-    void onAnimalDetailClick(engine::Ref* s) override { record("animal detail", s); }
-    void updateTotalSanhoEffect() override { calls.push_back("life per second"); }
-    void resetRelic() override { calls.push_back("relic rows"); }
-    void updateMap() override { calls.push_back("map"); }
-
-private:
-    void record(const std::string& name, engine::Ref* sender) {
-        auto* node = dynamic_cast<engine::Node*>(sender);
-        const bool tagged = node && node->getTag() != engine::Node::INVALID_TAG;
-        calls.push_back(tagged ? name + " " + std::to_string(node->getTag()) : name);
-    }
-};
+// The layer alone with every handler the main screen binds recorded by name (and tag where it has one), as
+// well as the calls of the bare scene and the page refreshes the builders end with.
+inline testsupport::Watch mainScreenWatch() {
+    testsupport::Watch watch = bareSceneWatch();
+    watch.stubbed.insert({"capture", "capture all", "daily quest", "settings", "play achievements", "record", "shop",
+                          "achievement", "appear", "hide", "tab", "upgrade 10", "upgrade 100", "auto tap", "big tap",
+                          "buff", "reset", "tree", "tree bonus", "deco", "plant", "plant bonus", "relic slot",
+                          "relic draw", "relic manage", "animal manage", "normal draw", "rare draw", "animal detail",
+                          "life per second", "relic rows", "map"});
+    return watch;
+}
 
 // A running recording scene with the launch's search paths, able to build the main screen step by step.
 class MainScreenTest : public SceneTest {
@@ -62,7 +30,7 @@ protected:
         for (const char* path : {"res", "UI", "fonts", "spine", "batchs", "sound", "animation"})
             engine::FileUtils::getInstance().addSearchPath(path);
         world->removeFromParent();
-        recorder = engine::createAndInit<ClickRecordingScene>();
+        recorder = testsupport::RecordingScene::create(mainScreenWatch());
         ASSERT_NE(recorder, nullptr);
         recorder->visibleSize = engine::Size(kWidth, kHeight);
         world = recorder;
@@ -101,7 +69,7 @@ protected:
         director->getEventDispatcher()->dispatchTouchEnded(1, point);
     }
 
-    ClickRecordingScene* recorder = nullptr;
+    testsupport::RecordingScene* recorder = nullptr;
 };
 
 }  // namespace scenetest

@@ -254,10 +254,10 @@ TEST_F(OrientationTest, ARelayoutReopensTheVisiblePageAndRedrawsTheTabs) {
     buildWatchedScene();
     world->onTabChange(HelloWorldScene::TAB_SHOP);
     world->onRelicClick();  // the relic page re-opened on its own: the shop tab stays selected
-    watched->refreshes.clear();
+    watched->calls.clear();
     const size_t sounds = soundMark();
     layOut();
-    EXPECT_EQ(watched->refreshes, std::vector<std::string>{"relics"});
+    EXPECT_EQ(watched->calls, std::vector<std::string>{"relic page"});
     EXPECT_EQ(soundsSince(sounds), std::vector<int>{SOUND_BTN_POSI});
     EXPECT_TRUE(world->relicListView->isVisible());
     EXPECT_FALSE(world->shopView->isVisible());

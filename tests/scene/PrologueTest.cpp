@@ -220,7 +220,7 @@ TEST_F(PrologueTest, AnUpwardSwipeOfMoreThanFiftyUnfoldsAFoldedMenuInLandscape) 
         director->getEventDispatcher()->dispatchTouchBegan(0, start);
         director->getEventDispatcher()->dispatchTouchMoved(0, start + engine::Vec2(0, c.rise));
         director->getEventDispatcher()->dispatchTouchEnded(0, start + engine::Vec2(0, c.rise));
-        EXPECT_EQ(watched->count("unfold"), c.unfolds ? 1 : 0);
+        EXPECT_EQ(watched->count("appear"), c.unfolds ? 1 : 0);
         EXPECT_EQ(world->menuTouchStart, start);
     }
 }

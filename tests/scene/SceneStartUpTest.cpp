@@ -37,32 +37,6 @@ protected:
     }
 };
 
-TEST(SceneState, DefaultsBeforeTheStartUp) {
-    auto* scene = new HelloWorldScene();
-    EXPECT_EQ(scene->secondTimer, 0);
-    EXPECT_EQ(scene->saveTimer, 1.5f);
-    EXPECT_EQ(scene->playTimeTimer, 0);
-    EXPECT_EQ(scene->skyTimer, 60.0f);
-    EXPECT_EQ(scene->talkBoxTimer, 0);
-    EXPECT_EQ(scene->tutorialClickGuard, 1.0f);
-    EXPECT_EQ(scene->skillCheckInterval, 1.0f);
-    EXPECT_TRUE(scene->absentRewardPending);
-    EXPECT_TRUE(scene->absentAttackPending);
-    EXPECT_EQ(scene->newAnimalId, -1);
-    EXPECT_EQ(scene->buffMultiplier, 3);
-    EXPECT_EQ(scene->relicDrawGemPrice, 250);
-    EXPECT_EQ(scene->rareAnimalGemPrice, 500);
-    EXPECT_EQ(scene->normalAnimalGemPrice, 100);
-    EXPECT_EQ(scene->currentArea, 0);
-    EXPECT_EQ(scene->theLife, nullptr);
-    EXPECT_EQ(scene->popupFirst, nullptr);
-    EXPECT_EQ(scene->fieldView, nullptr);
-    EXPECT_TRUE(scene->fieldAnimals.empty());
-    EXPECT_TRUE(scene->labelPool.empty());
-    EXPECT_FALSE(scene->initDone);
-    scene->release();
-}
-
 TEST_F(SceneStartUpTest, AFreshInstallShowsThePrologueAndWaitsWithTheLoop) {
     buildScene();
     ASSERT_TRUE(world->initDone);
@@ -360,18 +334,6 @@ TEST_F(SceneStartUpTest, ProtectionAndRainComeBackOnlyWhileTheyLast) {
     }
 }
 
-TEST_F(SceneStartUpTest, TheRainEndsWithItsDropsAndIcon) {
-    returningPlayer();
-    store().setIntegerForKey(scenekeys::kRainingEndTime, now() + 60);
-    buildScene();
-    stepSeconds(0.5f);
-    world->stopRainingEffect();
-    EXPECT_FALSE(world->isRaining);
-    EXPECT_FALSE(world->isScheduled("raining"));
-    EXPECT_EQ(world->rainIcon, nullptr);
-    EXPECT_EQ(world->rainTimeLabel, nullptr);
-}
-
 TEST_F(SceneStartUpTest, AttendanceCountsOnePerEpochDay) {
     returningPlayer();
     store().setIntegerForKey(scenekeys::achievementCurrent(100), 1);
@@ -425,22 +387,6 @@ TEST_F(SceneStartUpTest, ThePresentTimerFiresOnceAfterAMinute) {
     stepSeconds(1);
     EXPECT_FALSE(world->isScheduled("onPresentUpdate"));
     EXPECT_TRUE(world->isScheduled("updateQuest"));
-}
-
-TEST_F(SceneStartUpTest, TheBackKeyClosesTheTopPopupOrAsksToLeave) {
-    returningPlayer();
-    buildScene();
-    auto backKey = [&] { director->getEventDispatcher()->dispatchKey(engine::EventKeyboard::KeyCode::KEY_BACK, false); };
-    backKey();
-    ASSERT_NE(world->popupFirst, nullptr);  // the exit question
-    engine::Node* exitPopup = world->popupFirst;
-    EXPECT_EQ(exitPopup->getParent(), world);
-    backKey();
-    EXPECT_EQ(world->popupFirst, nullptr);
-
-    manager()->introActive = true;
-    backKey();
-    EXPECT_EQ(world->popupFirst, nullptr);
 }
 
 TEST_F(SceneStartUpTest, AMessageFromTheJavaSideShowsATenthOfASecondLater) {

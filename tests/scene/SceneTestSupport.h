@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "foundation/GameManager.h"
 #include "platform/base/Ref.h"
@@ -13,32 +12,15 @@
 #include "scene/HelloWorldScene.h"
 #include "tests/platform/EngineFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/RecordingScene.h"
 #include "tests/support/TempDir.h"
 
 namespace scenetest {
 
-// The main scene with the refreshes of other groups recorded instead of run.
-class WatchedScene : public HelloWorldScene {
-public:
-    // This block alone: the layer without the scene's start-up.
-    bool init() override { return World::init(); }
-    void updateAnimalPickTab() override { calls.push_back("draw price"); }
-    void showParticle(engine::Node* target, int count) override {
-        calls.push_back("sparkles " + std::to_string(count));
-        sparkleTarget = target;
-    }
-    void onTouchesEnded(const std::vector<engine::Touch*>& touches, engine::Event*) override {
-        calls.push_back("touches ended " + std::to_string(touches.size()));
-    }
-    void onFieldTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type) override {
-        static const char* const kTypes[] = {"began", "moved", "ended", "canceled"};
-        calls.push_back(std::string("field ") + kTypes[static_cast<int>(type)]);
-        fieldTouchSender = sender;
-    }
-    std::vector<std::string> calls;
-    engine::Node* sparkleTarget = nullptr;
-    engine::Ref* fieldTouchSender = nullptr;
-};
+// The layer alone, with the calls it makes into other groups recorded instead of run.
+inline testsupport::Watch bareSceneWatch() {
+    return testsupport::Watch().stub({"draw price", "sparkles", "touches ended", "field"}).alone();
+}
 
 // A running main scene over a fresh store in a temp folder, with the game's assets as resource root, a
 // landscape visible area and the floating-label pool made.
@@ -50,7 +32,7 @@ protected:
         EngineTest::SetUp();
         engine::KeyValueStore::setInstance(engine::KeyValueStore::open(dir.file("store.sqlite")));
         engine::FileUtils::getInstance().setResourceRoot(std::string(MQ_SOURCE_DIR) + "/assets");
-        world = engine::createAndInit<WatchedScene>();
+        world = testsupport::RecordingScene::create(bareSceneWatch());
         ASSERT_NE(world, nullptr);
         world->visibleSize = engine::Size(kWidth, kHeight);
         world->createLabelPool();
@@ -102,7 +84,7 @@ protected:
 
     testsupport::TempDir dir;
     testsupport::LogCapture log;
-    WatchedScene* world = nullptr;  // the running scene keeps it
+    testsupport::RecordingScene* world = nullptr;  // the running scene keeps it
 
     bool logged(const std::string& text) const {
         for (const std::string& line : log.lines) {

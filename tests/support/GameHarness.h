@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "foundation/GameManager.h"
 #include "platform/runtime/Director.h"
@@ -19,6 +20,7 @@
 #include "scene/SceneKeys.h"
 #include "tests/support/HeadlessGame.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/RecordingScene.h"
 #include "tests/support/TempDir.h"
 
 namespace testsupport {
@@ -64,6 +66,11 @@ protected:
     T* buildSceneOf() {
         buildScene(&sceneOf<T>);
         return dynamic_cast<T*>(world);
+    }
+    // As buildScene, with a recording scene that watches the calls given.
+    RecordingScene* buildRecordingScene(Watch watch) {
+        RecordingScene::nextWatch() = std::move(watch);
+        return buildSceneOf<RecordingScene>();
     }
     template <class T>
     static engine::Scene* sceneOf() {

@@ -11,7 +11,7 @@
 #include "platform/ui/FindByPath.h"
 #include "platform/ui/Text.h"
 #include "scene/SceneKeys.h"
-#include "tests/scene/PlantsTestSupport.h"
+#include "tests/economy/PlantsTestSupport.h"
 #include "tests/support/HerdRecords.h"
 
 namespace {

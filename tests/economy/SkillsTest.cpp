@@ -30,22 +30,6 @@ namespace {
 
 using testsupport::GameTest;
 
-// The main scene with the effects and refreshes of other groups recorded.
-class SkillsScene : public HelloWorldScene {
-public:
-    void updateTapReward() override { calls.push_back("tap reward"); }
-    void showAurora() override { calls.push_back("aurora"); }
-    void showRainbow() override { calls.push_back("rainbow"); }
-    void showWind() override { calls.push_back("wind"); }
-    void updateSky() override { calls.push_back("sky"); }
-    void updateQuest(float) override { calls.push_back("quest window"); }
-    void showParticle(engine::Node* target, int count) override {
-        calls.push_back("sparkles " + std::to_string(count) + (target == lifeLabel ? " on life" : ""));
-    }
-    int count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
-    std::vector<std::string> calls;
-};
-
 class SkillsTest : public GameTest {
 protected:
     void SetUp() override {
@@ -53,7 +37,9 @@ protected:
         returningPlayer();
     }
     void build() {
-        scene = buildSceneOf<SkillsScene>();
+        // The effects and refreshes of other groups, recorded instead of run.
+        scene = buildRecordingScene(
+            testsupport::Watch().stub({"tap reward", "aurora", "rainbow", "wind", "sky", "quest window", "sparkles"}));
         ASSERT_NE(scene, nullptr);
         scene->calls.clear();
     }
@@ -71,7 +57,7 @@ protected:
         world->tapReward->addNum(life, 0);
     }
 
-    SkillsScene* scene = nullptr;
+    testsupport::RecordingScene* scene = nullptr;
 };
 
 TEST_F(SkillsTest, TheCheckShowsEachSkillsStateFromItsStoredUse) {

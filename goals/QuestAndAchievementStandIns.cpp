@@ -4,7 +4,8 @@
 #include "scene/HelloWorldScene.h"
 #include "scene/SceneKeys.h"
 
-// Least bodies for the goals a field tap and a purchase reach; they go when the goals land.
+// Least bodies until the daily quests and the achievements land. Until then a quest still counts up to its
+// goal, the quest panel and the achievement cells do nothing, and the achievement tab opens like every other.
 void HelloWorldScene::addQuestProgress(int quest, int amount) {
     const int progress = getQuestProgress(quest);
     const int goal = getQuestMaxCount(quest);
@@ -18,5 +19,14 @@ int HelloWorldScene::getQuestTapBuffLevel() const {
     return economy::storedLevel(scenekeys::kQuestTapBuffLevel, economy::kHighestBonusLevel);
 }
 
-void HelloWorldScene::onAnimalOnFieldClick(Character*) {}
-void HelloWorldScene::onPresentClick() {}
+void HelloWorldScene::updateQuest(float) {}
+void HelloWorldScene::onDailyQuestClick(engine::Ref*) {}
+void HelloWorldScene::updateAchievementItems() {}
+void HelloWorldScene::onAchievementItemClick(engine::Ref*) {}
+
+void HelloWorldScene::onAchievementClick() {
+    showScrollView(TAB_ACHIEVEMENT);
+    updateAchievementItems();
+}
+
+void HelloWorldScene::onAchievementServiceClick(engine::Ref*) {}

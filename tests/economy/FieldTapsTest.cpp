@@ -10,7 +10,7 @@
 #include "platform/ui/ScrollView.h"
 #include "scene/HelloWorldScene.h"
 #include "scene/SceneKeys.h"
-#include "tests/scene/EconomySceneSupport.h"
+#include "tests/economy/EconomySceneSupport.h"
 
 namespace {
 
@@ -149,15 +149,15 @@ TEST_F(FieldTapsTest, ACaptureModeReleasePicksEveryAnimalWhoseSquareHoldsThePoin
     animalWithBoxAt(p + Vec2(100.5f, 0));  // just outside
     world->captureMode = true;
     release();
-    ASSERT_EQ(watched->picked.size(), 2u);
-    EXPECT_EQ(watched->picked[0], corner);
-    EXPECT_EQ(watched->picked[1], overlapping);
+    ASSERT_EQ(watched->pickedAnimals.size(), 2u);
+    EXPECT_EQ(watched->pickedAnimals[0], corner);
+    EXPECT_EQ(watched->pickedAnimals[1], overlapping);
 
-    watched->picked.clear();
+    watched->pickedAnimals.clear();
     world->captureMode = false;
     press();
     release();
-    EXPECT_TRUE(watched->picked.empty());
+    EXPECT_TRUE(watched->pickedAnimals.empty());
 }
 
 TEST_F(FieldTapsTest, ADraggedReleasePicksNoAnimalButStillOpensThePresent) {
@@ -170,14 +170,14 @@ TEST_F(FieldTapsTest, ADraggedReleasePicksNoAnimalButStillOpensThePresent) {
     const Vec2 inner = world->fieldView->getInnerContainerPosition();
     world->fieldView->setInnerContainerPosition(inner + Vec2(-30, -40));
     director->getEventDispatcher()->dispatchTouchEnded(0, kFieldPoint);
-    EXPECT_TRUE(watched->picked.empty());
-    EXPECT_EQ(watched->presentClicks, 1);
+    EXPECT_TRUE(watched->pickedAnimals.empty());
+    EXPECT_EQ(watched->count("present"), 1);
 
     world->fieldView->setInnerContainerPosition(inner);
     press();
     presentCentredAt(world->fieldTapPoint() + Vec2(46.5f, 0));  // just outside
     release();
-    EXPECT_EQ(watched->presentClicks, 1);
+    EXPECT_EQ(watched->count("present"), 1);
 }
 
 TEST_F(FieldTapsTest, SparklesSpreadOverTheTargetAndAnEmptyTargetStillWorks) {

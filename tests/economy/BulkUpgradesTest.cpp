@@ -15,7 +15,7 @@
 #include "platform/ui/Text.h"
 #include "scene/HelloWorldScene.h"
 #include "scene/SceneKeys.h"
-#include "tests/scene/EconomySceneSupport.h"
+#include "tests/economy/EconomySceneSupport.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "app/GameResources.h"
 #include "foundation/BigNum.h"
@@ -15,22 +14,14 @@
 
 namespace economytest {
 
-// The whole main scene, with the goals a field release reaches recorded instead of run.
-class TapWatchedScene : public HelloWorldScene {
-public:
-    void onAnimalOnFieldClick(Character* animal) override { picked.push_back(animal); }
-    void onPresentClick() override { ++presentClicks; }
-    std::vector<Character*> picked;
-    int presentClicks = 0;
-};
-
 // A returning player's main scene, built headless and running; the life is set per test.
 class EconomySceneTest : public testsupport::GameTest {
 protected:
     void buildWatchedScene() {
         sdk->init("0123456789abcdef0123456789abcdef", "0123456789abcdef", "googleplay", false);
         returningPlayer();
-        watched = buildSceneOf<TapWatchedScene>();
+        // The goals a field release reaches are recorded instead of run.
+        watched = buildRecordingScene(testsupport::Watch().stub({"field animal", "present"}));
         ASSERT_NE(watched, nullptr);
     }
     void setLife(std::int64_t value) { world->theLife->setNum(amount(value)); }
@@ -40,7 +31,7 @@ protected:
         return sdk->playService().isAchievementUnlocked(HelloWorldScene::playServiceAchievementId(code));
     }
 
-    TapWatchedScene* watched = nullptr;
+    testsupport::RecordingScene* watched = nullptr;
 };
 
 }  // namespace economytest
