@@ -10,6 +10,7 @@
 #include "animals/RelicKeys.h"
 #include "foundation/BigNum.h"
 #include "platform/ui/FindByPath.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "tests/animals/FieldAnimalTestSupport.h"
 #include "tests/support/GameHarness.h"
@@ -103,12 +104,20 @@ TEST_F(TalkBubblesTest, ARelicBubbleCountsTheDayAndFliesOnePointToThePanel) {
     startWith(1);
     Character* animal = world->fieldAnimals.at(0);
     const int before = world->getRelicPoint();
+    // Standing still in the middle of the window, where a finger can reach it.
+    animal->idleOnlyCount = 100;
+    animal->setPosition(-world->fieldView->getInnerContainer()->getPositionX() + 400, 100);
     animal->relicCheckTimer = 0;
     step();
+    ASSERT_NE(animal->getParent(), nullptr);
     ASSERT_TRUE(animal->relicPending);
     world->updateTalkBox(8);
     ASSERT_EQ(background(animal)->getTag(), Character::TALK_RELIC);
-    animal->onTalkTouched(background(animal));
+    auto* bubble = dynamic_cast<engine::ui::Widget*>(background(animal));
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_TRUE(bubble->acceptsTouchAt(worldCentre(bubble)));
+    EXPECT_TRUE(bubble->isTouchEnabled());
+    tapAt(worldCentre(bubble));
     EXPECT_FALSE(animal->relicPending);
     EXPECT_EQ(store().getIntegerForKey("relic_get_today_" + std::to_string(animal->animalId)), 1);
     EXPECT_EQ(world->getRelicPoint(), before) << "credited on arrival";
