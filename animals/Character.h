@@ -102,6 +102,7 @@ private:
     void tellMissingAnimation(const std::string& name);
 
     std::set<std::string> toldMissingAnimations;
+    float talkBoxSkeletonHeight = -1;  // the skeleton's height at scale 1 under the bubble, -1 until measured
     void installSkeleton(const std::string& json, const std::string& atlas, float scale);
     void loadCatalogueSkeleton(int index, bool borrowFirstFiles);
 };

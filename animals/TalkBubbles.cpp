@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "animals/Character.h"
@@ -66,6 +68,7 @@ void Character::showTalkBox(int kind, const std::string& text) {
     }
     talkBox = engine::ui::LayoutLoader::createNode(layout);
     if (!talkBox) return;  // the loader has said why
+    talkBoxSkeletonHeight = -1;
     updateTalkboxPosition(0);
     addChild(talkBox, TALK_BOX_Z_ORDER);
     if (!image.empty()) {
@@ -106,8 +109,12 @@ void Character::removeTalkBox() {
 
 void Character::updateTalkboxPosition(float) {
     if (!talkBox || !skeleton) return;
+    // The skeleton's height is measured once per bubble (a pose is costly with a hundred animals on the field)
+    // and follows the depth scale the main loop gives the skeleton.
+    const float scale = std::abs(skeleton->getScaleY());
+    if (talkBoxSkeletonHeight < 0 && scale > 0) talkBoxSkeletonHeight = skeleton->getBoundingBox().size.height / scale;
     const float w = skeleton->getContentSize().width;
-    const float h = skeleton->getBoundingBox().size.height;
+    const float h = std::max(talkBoxSkeletonHeight, 0.0f) * scale;
     // These two stand tall and thin: the bubble sits at their middle.
     const bool midway = animalIndex == 31 || animalIndex == 42;
     talkBox->setPosition(engine::Vec2(w / 2, midway ? h / 2 : h));
