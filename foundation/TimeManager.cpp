@@ -10,6 +10,7 @@
 #include "foundation/SettingKeys.h"
 #include "platform/bridge/Settings.h"
 #include "platform/net/HttpClient.h"
+#include "platform/net/HttpsAddress.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Director.h"
 #include "platform/runtime/Scheduler.h"
@@ -24,13 +25,6 @@ constexpr const char* kRetryKey = "TimeManager.webTimeRetry";
 // An offline device must not turn the clock into a request storm.
 constexpr int kRetries = 3;
 constexpr float kRetryDelay = 5;
-
-bool isHttps(std::string_view url) {
-    constexpr std::string_view kScheme = "https://";
-    return url.size() > kScheme.size() && std::equal(kScheme.begin(), kScheme.end(), url.begin(), [](char a, char b) {
-               return a == std::tolower(static_cast<unsigned char>(b));
-           });
-}
 }  // namespace
 
 TimeManager* TimeManager::m_mySingleton = nullptr;
@@ -76,7 +70,7 @@ void TimeManager::sendTimeRequest() {
     // Settings logs once when the address is not set. The address itself is never logged.
     const std::string url = engine::Settings::shared().getRequiredString(setting_keys::kTimeUrl);
     if (url.empty()) return;
-    if (!isHttps(url)) {
+    if (!engine::network::isHttpsAddress(url)) {
         engine::log("web time: %s is not an https address, the clock keeps its time", setting_keys::kTimeUrl);
         return;
     }

@@ -9,6 +9,7 @@
 #include "foundation/SettingKeys.h"
 #include "platform/bridge/Settings.h"
 #include "platform/net/HttpClient.h"
+#include "server/HttpsManager.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Director.h"
 #include "platform/runtime/EventDispatcher.h"
@@ -118,6 +119,23 @@ void Host::resize(int width, int height) {
 
 void Host::dumpStore() const { out_ << formatStore(KeyValueStore::getInstance()) << std::flush; }
 
+void Host::serverInit() {
+    HttpsManager* client = HttpsManager::getInstance();
+    client->joinRunningScene();
+    client->nnInit();
+}
+
+void Host::cloudSave() {
+    HttpsManager* client = HttpsManager::getInstance();
+    client->joinRunningScene();
+    client->nnSave(formatStore(KeyValueStore::getInstance()));
+}
+
+bool Host::serverIdle() const {
+    const HttpsManager* client = HttpsManager::getInstance();
+    return client->queuedCount() == 0 && !client->requestInFlight;
+}
+
 void Host::quit() {
     if (quit_) return;
     if (launched_) {
@@ -133,6 +151,7 @@ void Host::quit() {
     javaSide_.reset();
     pluginSdk_.reset();
     engine::network::HttpClient::destroyInstance();
+    HttpsManager::destroyInstances();
     Director::destroyInstance();
     KeyValueStore::closeInstance();
     folderLock_.release();

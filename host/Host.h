@@ -72,6 +72,11 @@ public:
 
     // Prints every stored key as "key=value", sorted (the script's "dump").
     void dumpStore() const;
+    // The game-server client, as the script drives it: nnInit, a cloud save of the store's text, and whether
+    // everything queued has been answered. The client joins the running scene first: it sends only there.
+    void serverInit();
+    void cloudSave();
+    bool serverIdle() const;
 
 private:
     engine::Application& app_;

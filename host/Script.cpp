@@ -92,6 +92,9 @@ std::optional<std::string> parseLine(std::string_view line, ScriptCommand& comma
     } else if (verb == "background" || verb == "foreground" || verb == "dump") {
         command.kind = verb == "background" ? Kind::BACKGROUND : verb == "foreground" ? Kind::FOREGROUND : Kind::DUMP;
         if (auto e = arguments(0, std::string(verb).c_str())) return e;
+    } else if (verb == "server-init" || verb == "cloud-save" || verb == "server-idle") {
+        command.kind = verb == "server-init" ? Kind::SERVER_INIT : verb == "cloud-save" ? Kind::CLOUD_SAVE : Kind::SERVER_IDLE;
+        if (auto e = arguments(0, std::string(verb).c_str())) return e;
     } else if (verb == "resize") {
         command.kind = Kind::RESIZE;
         if (auto e = arguments(2, "resize W H")) return e;

@@ -1,6 +1,8 @@
 #include "host/ScriptRunner.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <ostream>
 
 #include "host/Echo.h"
@@ -78,6 +80,30 @@ ScriptRunner::Outcome ScriptRunner::execute(const ScriptCommand& command) {
         case Kind::DUMP:
             host_.dumpStore();
             break;
+        case Kind::SERVER_INIT:
+            host_.serverInit();
+            break;
+        case Kind::CLOUD_SAVE:
+            host_.cloudSave();
+            break;
+        case Kind::SERVER_IDLE:
+            return serverIdle(command);
+    }
+    return Outcome::NEXT;
+}
+
+// Frames until the game-server client has sent and heard back everything queued. Its requests end at the
+// HTTP client's time-outs, so the bound is only a safety net; it is real time, as the answers are.
+ScriptRunner::Outcome ScriptRunner::serverIdle(const ScriptCommand& command) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kServerIdleSeconds);
+    while (!host_.serverIdle()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            err_ << "server-idle: line " << command.line << ": the game server's requests are still unanswered after "
+                 << kServerIdleSeconds << " s\n";
+            return Outcome::FAILED;
+        }
+        if (!frames(1)) return Outcome::STOP;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return Outcome::NEXT;
 }

@@ -29,6 +29,8 @@ private:
     bool tapAt(const engine::Vec2& point);
     Outcome drag(const ScriptCommand& command);
     Outcome click(const ScriptCommand& command);
+    static constexpr int kServerIdleSeconds = 90;
+    Outcome serverIdle(const ScriptCommand& command);
 
     Host& host_;
     FrameDriver& frames_;

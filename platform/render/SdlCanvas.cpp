@@ -293,8 +293,7 @@ void SdlCanvas::drawTriangles(const Texture* texture, const Vertex* vertices, si
             SDL_Texture* drawn = sdlTexture;
             const SDL_Rect* source = &blit.source;
             const int width = static_cast<int>(d.w), height = static_cast<int>(d.h);
-            if (stretchOnce_ && texture->getFilter() == Texture::Filter::LINEAR &&
-                (width != blit.source.w || height != blit.source.h)) {
+            if (stretchOnce_ && (width != blit.source.w || height != blit.source.h)) {
                 if (SDL_Texture* stretched = textures_.getStretched(*texture, blit.source, width, height)) {
                     drawn = stretched;
                     source = nullptr;

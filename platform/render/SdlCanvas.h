@@ -49,7 +49,7 @@ private:
     PixelMapping mapping_;
     std::vector<PixelRect> clips_;  // each already intersected with the one below
     std::unique_ptr<Scratch> scratch_;
-    bool stretchOnce_ = false;  // a software renderer: linear stretches come from SdlTextures::getStretched
+    bool stretchOnce_ = false;  // a software renderer: stretches come from SdlTextures::getStretched
 };
 
 }  // namespace engine

@@ -151,7 +151,8 @@ SDL_Texture* SdlTextures::getStretched(const Texture& texture, const SDL_Rect& s
                                                            texture.getPixelsWide() * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Rect area = source;
-    if (from && to && SDL_SoftStretchLinear(from, &area, to, nullptr) == 0) {
+    const bool linear = texture.getFilter() == Texture::Filter::LINEAR;
+    if (from && to && (linear ? SDL_SoftStretchLinear(from, &area, to, nullptr) : SDL_SoftStretch(from, &area, to, nullptr)) == 0) {
         stretch.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
         if (stretch.texture && SDL_UpdateTexture(stretch.texture, nullptr, to->pixels, to->pitch) != 0) {
             SDL_DestroyTexture(stretch.texture);

@@ -24,7 +24,7 @@ public:
 
     // Null (logged once per texture version) for an empty texture or when SDL refuses it.
     SDL_Texture* get(const Texture& texture);
-    // `source` (texture pixels) already stretched to width x height with linear sampling, for a renderer whose
+    // `source` (texture pixels) already stretched to width x height with the texture's filter, for a renderer whose
     // own stretching is slow (SDL's software renderer). Made the second frame in a row it is asked for, so a
     // picture that keeps its size is stretched once while one whose size animates is not stretched twice; a
     // stretch not asked for in the last frame is dropped, and so are all of a texture's when its pixels change.

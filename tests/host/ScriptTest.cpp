@@ -82,6 +82,8 @@ TEST(HostScript, ABadLineIsAnErrorNamingTheFileAndItsLine) {
         {"key enter", "expected \"key back\""},
         {"background now", "expected \"background\""},
         {"dump all", "expected \"dump\""},
+        {"server-init now", "expected \"server-init\""},
+        {"cloud-save data", "expected \"cloud-save\""},
         {"resize 0 750", "whole numbers from 1 to 16384"},
         {"resize 1334.5 750", "whole numbers"},
         {"resize 99999 750", "whole numbers"},
