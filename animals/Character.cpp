@@ -5,6 +5,7 @@
 #include <string>
 
 #include "animals/AnimalKeys.h"
+#include "animals/StoredAnimalIds.h"
 #include "foundation/GameManager.h"
 #include "foundation/SafeFormat.h"
 #include "foundation/TimeManager.h"
@@ -144,8 +145,9 @@ void Character::checkDailyRelic() {
     const int today = kv.getIntegerForKey(kTodayNumber, -1);
     const int day = TimeManager::getInstance()->getCurrentTime() / kSecondsPerDay;
     if (day != today) {
-        const int nextId = kv.getIntegerForKey(animalkeys::kNextId, 0);
-        for (int id = 0; id < nextId; ++id) kv.setIntegerForKey(relicGetToday(id), 0);
+        // The ids the store holds, not every number below the id count: a damaged count must not cost a
+        // write per number.
+        for (int id : storedAnimalIds()) kv.setIntegerForKey(relicGetToday(id), 0);
         engine::logDebug("edited relic: %d", kv.getIntegerForKey(relicGetToday(animalId), 0));
         kv.setIntegerForKey(kTodayNumber, day);
     }

@@ -175,6 +175,7 @@ TEST_F(CharacterTest, TheGreetingRunReachesTheCentreAndThenOnlyIdles) {
 
 TEST_F(CharacterTest, TheDailyRelicIsOfferedAtMostFiveTimesADayOneAtATime) {
     store().setIntegerForKey(animalkeys::kNextId, 3);
+    for (int id = 0; id < 3; ++id) store().setIntegerForKey(animalkeys::indexForId(id), id);
     store().setIntegerForKey("relic_get_today_1", 4);
     store().setIntegerForKey("relic_get_today_2", 5);
     store().setIntegerForKey("today_number", static_cast<int>(kDayStart / 86400));
