@@ -12,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "scene/HelloWorldScene.h"
 #include "scene/ScreenLayout.h"
+#include "scene/Twinkle.h"
 #include "scene/WidgetLookup.h"
 
 namespace {
@@ -25,21 +26,6 @@ constexpr std::uint8_t kStarDim = 10;
 Sprite* frameSprite(const std::string& frameName) { return Sprite::createWithSpriteFrameName(frameName); }
 
 std::string numberedName(const char* stem, int i) { return stem + std::to_string(i) + ".png"; }
-
-// One step of a twinkle: 0.10 to 1.09 s, in hundredths.
-float twinkleTime() { return static_cast<float>(std::rand() % 100) * 0.01f + 0.1f; }
-
-// Delay, fade to `bright`, delay, fade down to `dim` (the rays fade out, to 0), forever. The four times are
-// drawn in that order.
-void twinkleForever(Sprite* sprite, std::uint8_t bright, std::uint8_t dim) {
-    const float waitBright = twinkleTime();
-    const float toBright = twinkleTime();
-    const float waitDim = twinkleTime();
-    const float toDim = twinkleTime();
-    sprite->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::DelayTime::create(waitBright), engine::FadeTo::create(toBright, bright),
-                                 engine::DelayTime::create(waitDim), engine::FadeTo::create(toDim, dim))));
-}
 
 std::uint8_t randomOpacity() { return static_cast<std::uint8_t>(std::rand() % 255); }
 
@@ -108,7 +94,7 @@ void HelloWorldScene::buildSky() {
         ray->setScaleY(3);
         ray->setOpacity(randomOpacity());
         ray->setRotation(30);
-        twinkleForever(ray, kTwinkleBright, 0);
+        twinkle::forever(ray, kTwinkleBright, 0);
         skyBatch->addChild(ray);
         sunRays.pushBack(ray);
     }
@@ -124,7 +110,7 @@ void HelloWorldScene::buildSky() {
         star->setScale(static_cast<float>(std::rand() % 5 + 5) * 0.05f);
         star->setOpacity(randomOpacity());
         star->getTexture()->setAntiAliasTexParameters();
-        twinkleForever(star, kTwinkleBright, kStarDim);
+        twinkle::forever(star, kTwinkleBright, kStarDim);
         skyBatch->addChild(star);
         skyStars.pushBack(star);
     }

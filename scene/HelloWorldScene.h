@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -608,33 +609,81 @@ public:
     virtual void onBonusMainTreeClick(engine::Ref* sender);
     virtual void onUpgradeDecoClick(engine::Ref* sender);  // the "mainTree" row, tag 10000
 
-    // ---- economy/SceneryStandIns.cpp ----
-    void updateBackgroundColor();
-    virtual void showWind();
-    virtual void updateSky();
+    // ---- economy/FieldScenery.cpp ----
+    // The scenery that grows with the plants: the tree's height, its hills and base decorations, the grass and
+    // the eight field decorations. Each stage is built once and never taken down; only the hills are rebuilt.
     void updateSanhoImages();
-    virtual void showRainbow();
-    virtual void showAurora();
-    void runTreeIdleAnimation();
-    void shakeTree();
-    void shakeSanho();
+    void updateMainTree();
+    void setMeerkat(int level);
+    void setLion(int level);
+    void setDuck(int level);
+    void setStar0(int level);
+    void setStar1(int level);
+    void setStar2(int level);
+    void setBaobob(int level);
+    void setMonkey(int level);
+    // The colour test panel, hidden: its sliders rest where the layout puts them.
+    void updateBackgroundColor();
+    // Stages shown for a plant level: one more each hundred levels, five at most.
+    static int sceneryStageCount(int level);
+    int unlockedPlantsInARow() const;
+
+    // What the scenery built; the scenery tests read it.
+    engine::RefVector<engine::Sprite> treeHills;  // the hills and the stage sprite of plant 8's group
+    engine::RefVector<engine::Sprite> treeDeco0, treeDeco1, treeDeco2, treeDeco3, treeDeco4;
+    engine::RefVector<engine::Sprite> sanhoSwaySprites;  // parts made by the latest refresh, by how they shake
+    engine::RefVector<engine::Sprite> sanhoSquashSprites;
+    engine::RefVector<engine::Sprite> meerkatSprites, lionSprites, duckSprites;
+    engine::RefVector<engine::Sprite> star0Sprites, star1Sprites, star2Sprites;  // each led by its base
+    engine::RefVector<engine::Sprite> baobabSprites, monkeySprites;              // the monkeys led by their base
 
 private:
-    // What the scenery will place and animate.
-    bool rainbowAppearing = false;
-    int skyHourOverride = -1;  // 0 or more: the hour the sky shows instead of the clock's
-    engine::RefVector<engine::Sprite> fallingLeaves;
-    engine::RefVector<engine::Sprite> treeHills;
-    engine::RefVector<engine::Sprite> treeDeco0, treeDeco1, treeDeco2, treeDeco3, treeDeco4;
-    engine::RefVector<engine::Sprite> sanhoSwaySprites;
-    engine::RefVector<engine::Sprite> sanhoSquashSprites;
+    void addRockStages(engine::RefVector<engine::Sprite>& rocks, const char* frame, int level,
+                       const std::array<engine::Vec2, 5>& at);
+    void addStarStages(engine::RefVector<engine::Sprite>& stars, int cluster, int level);
     int lastDecoShownCount = -1;
-    engine::RefVector<engine::Sprite> meerkatSprites, lionSprites, duckSprites;
-    engine::RefVector<engine::Sprite> star0Sprites, star1Sprites, star2Sprites;
-    engine::RefVector<engine::Sprite> baobabSprites, monkeySprites;
+    int monkeyDepth = 0;  // from the first monkey's foot, shared by all of them
+
+public:
+    // ---- economy/Grass.cpp ----
+    // Rebuilt from nothing at every scenery refresh: each plant's five tiers, by unlock and its first levels.
+    void setGrass();
+    engine::Sprite* addToField(const char* frame, const engine::Vec2& point);
     engine::RefVector<engine::Sprite> grassSprites;
-    int selectedStarLevel = 0;  // the developer placing tool's
-    int selectedHillIndex = 0;
+
+    // ---- economy/Sky.cpp ----
+    // The sky's height, the sun-and-moon wheel, the glints by day and the stars by night, from the local clock.
+    virtual void updateSky();
+
+private:
+    float skyMinutes() const;  // minutes since local midnight, seconds left out
+    int skyHourOverride = -1;  // 0 or more: the hour the sky shows instead of the clock's
+
+public:
+    // ---- economy/SkillWeather.cpp ----
+    // The skills' weather: the buff's rainbow, the auto tap's aurora, the big tap's wind of notes. Skills.cpp
+    // ends the rainbow and the aurora.
+    virtual void showRainbow();
+    void startRainbowShin(float dt);
+    virtual void showAurora();
+    void updatingAurora(float dt);
+    virtual void showWind();
+    bool isRainbowAppearing() const { return rainbowAppearing; }
+    engine::Node* getRainbowNode() const { return rainbowNode; }
+
+private:
+    engine::Sprite* addAuroraStrip();
+    bool rainbowAppearing = false;
+
+public:
+    // ---- economy/TreeAnimations.cpp ----
+    // The tree breathes while the field is idle, shakes and sheds leaves on a tap; a plant's new base parts
+    // wobble.
+    void runTreeIdleAnimation();
+    void shakeTree();
+    void onLeafParticleMoveDone(engine::Node* leaf);
+    void shakeSanho();
+    engine::RefVector<engine::Sprite> fallingLeaves;  // at most 50
 
 public:
     // ---- animals/AnimalCatalogue.cpp ----
