@@ -61,9 +61,10 @@ void GameApp::applicationDidEnterBackground() {
     engine::Director::getInstance()->stopAnimation();
     engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
     HelloWorldScene* world = mainScene();
-    // The life and the time of leaving are written before the flush: a process killed in the background must
+    // Rewards still flying are credited, and the life and the time of leaving written, before the flush: a process killed in the background must
     // not measure its next absence from an older stamp, nor come back with an older life.
     if (world) {
+        world->settleFlyingIcons();
         world->saveLife();
         world->setAbsentRewardTime();
     }

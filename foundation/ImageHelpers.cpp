@@ -140,8 +140,8 @@ engine::Color3B GameManager::getRandomColor() {
 }
 
 engine::Vec2 GameManager::getRandomPointFromRect(const engine::Rect& rect) {
-    const int dx = std::rand() % wholeSide(rect.size.width);
-    const int dy = std::rand() % wholeSide(rect.size.height);
+    const int dx = uniformRandomInt() % wholeSide(rect.size.width);
+    const int dy = uniformRandomInt() % wholeSide(rect.size.height);
     return {rect.origin.x + static_cast<float>(dx), rect.origin.y + static_cast<float>(dy)};
 }
 

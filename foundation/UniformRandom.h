@@ -1,6 +1,8 @@
 #pragma once
-#include <cstdlib>
+#include <functional>
 
-// The uniform non-negative random integers of the effect helpers. They share the C rand, so one srand makes
-// every random choice of the game repeatable.
-inline int uniformRandomInt() { return std::rand(); }
+// The game's one source of uniform non-negative random integers. By default it is the C rand, so one srand makes
+// every random choice repeatable; a test may put a scripted sequence in its place (an empty function restores
+// the C rand).
+int uniformRandomInt();
+void setUniformRandomSource(std::function<int()> source);

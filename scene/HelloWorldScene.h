@@ -839,6 +839,21 @@ public:
     // the plant tests put a table of their own in.
     std::vector<RelicRow> relicTable;
 
+    // ---- animals/TalkBubbles.cpp ----
+    // The talk cycle, every 7 s from the first frame: a few animals get a leaf or a line of text, and those whose
+    // daily relic check asked for it their relic bubble.
+    void updateTalkBox(float dt);
+    // The bubble rewards: ten taps' worth of life; one relic point, flying to the status panel.
+    void onLifeOnAnimalTouched(Character* animal);
+    void onRelicOnAnimalTouched(Character* animal);
+    void onGemOnAnimalTouched(Character* animal);
+
+private:
+    // The reward rising from an animal's back in the field view.
+    void showAnimalRewardLabel(Character* animal, const std::string& text);
+    float talkBoxTimer = 0;
+
+public:
     // ---- animals/AnimalDrawStandIns.cpp ----
     virtual void updateAnimalPickTab();
     virtual void onPickNormalAnimalClick(engine::Ref* sender);
@@ -863,14 +878,6 @@ public:
 
 private:
     int currentArea = 0;  // nothing changes it
-
-public:
-
-    // ---- animals/FieldAnimalStandIns.cpp ----
-    void updateTalkBox(float dt);
-
-private:
-    float talkBoxTimer = 0;
 
 public:
 
@@ -926,6 +933,22 @@ public:
     engine::Sprite* protectionIcon = nullptr;  // set while protection is on
     engine::Label* protectionTimeLabel = nullptr;
 
+    // ---- goals/FlyingIcons.cpp ----
+    // The icons a claimed reward flies to the status panel as; the icon sprite carries its kind as its tag.
+    enum IconKind { ICON_RELIC = 1, ICON_GEM_1, ICON_GEM_10, ICON_GEM_100 };
+    // The node's position in this layer's coordinates: its own and its ancestors' positions added up.
+    engine::Vec2 getPosInWorld(engine::Node* node);
+    // One icon hops up, pauses and flies to `to`; its reward is credited when it arrives.
+    void moveIconToPosition(int kind, const engine::Vec2& from, const engine::Vec2& to, float delay);
+    void onIconMoveDone(engine::Ref* icon);
+    // Credits and removes every icon still in flight: the background handler runs it before its flush, so a
+    // process killed in the background keeps every claimed reward.
+    void settleFlyingIcons();
+
+private:
+    void creditIcon(int kind);
+
+public:
     // ---- goals/RedBean.cpp ----
     // A hidden "notice_point_2.png" named "redBean" on the node, at the point; (0, 0) puts it half a dot left
     // of the node's left edge at half its height.

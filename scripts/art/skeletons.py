@@ -271,7 +271,7 @@ INTRO_LOOKS = {
 
 # The cinematic plays animations of its own names: each is one of the usual ones under another name.
 INTRO_ANIMATIONS = {"hors_1": {"alert": "idle2", "alert2": "idle"}, "s_gazel_1": {"rest": "idle2"},
-                    "s_gazel_3": {}, "bull_1": {}, "ape_3": {"idle3": "idle"}}
+                    "s_gazel_3": {}, "bull_1": {}, "ape_3": {}}
 
 
 def _ears(s, kind, colour, hw, hh):
@@ -567,7 +567,8 @@ def mammal_animations(template, trunk):
         idle["bones"]["trunk"] = {"rotate": wave(2.0, 10)}
         walk["bones"]["trunk"] = {"rotate": wave(1.0, 6, 0.25)}
         run["bones"]["trunk"] = {"rotate": [[0, -30], [0.3, -40], [0.6, -30]]}
-    return {"idle": idle, "idle2": idle2, "walk": walk, "run": run}
+    # The third idle is the calm one again: the field never plays it, the photo and intro views may.
+    return {"idle": idle, "idle2": idle2, "idle3": idle, "walk": walk, "run": run}
 
 
 # -- birds ---------------------------------------------------------------------------------------------------
@@ -733,7 +734,7 @@ def bird_animations(leg, neck):
     if neck > 30:  # long necks stretch forward in flight, the head kept level
         fly["bones"]["neck"] = {"rotate": [[0, 55], [0.6, 55]]}
         fly["bones"]["head"] = {"rotate": [[0, -55], [0.6, -55]]}
-    return {"idle": idle, "idle2": idle2, "walk": walk, "run": run, "fly_1": fly}
+    return {"idle": idle, "idle2": idle2, "idle3": idle, "walk": walk, "run": run, "fly_1": fly}
 
 
 # -- all species ---------------------------------------------------------------------------------------------

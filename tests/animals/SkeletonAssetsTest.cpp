@@ -52,7 +52,7 @@ protected:
         return engine::SkeletonAnimation::createWithJsonFile(s.json, s.atlas, scale);
     }
     static std::vector<std::string> animationsOf(const Species& s) {
-        std::vector<std::string> names = {"idle", "idle2", "walk", "run"};
+        std::vector<std::string> names = {"idle", "idle2", "idle3", "walk", "run"};
         if (s.bird) names.push_back("fly_1");
         return names;
     }

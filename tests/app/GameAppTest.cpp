@@ -209,6 +209,26 @@ TEST_F(GameAppTest, GoingToTheBackgroundStoresTheLifeAndTheTimeOfLeavingBeforeTh
     EXPECT_EQ(file->getStringForKey(scenekeys::kLife), "567.234.1");
 }
 
+TEST_F(GameAppTest, IconsStillFlyingAtTheBackgroundAreCreditedBeforeTheFlush) {
+    GameApp app;
+    launch(app);
+    const int gems = manager()->getGem();
+    const int relics = world->getRelicPoint();
+    world->moveIconToPosition(HelloWorldScene::ICON_GEM_100, {100, 100}, {600, 700}, 2);
+    world->moveIconToPosition(HelloWorldScene::ICON_RELIC, {100, 100}, {600, 700}, 0);
+    step();
+
+    app.applicationDidEnterBackground();
+    const auto file = storeFile();
+    EXPECT_EQ(file->getIntegerForKey("GemLeft"), gems + 100);
+    EXPECT_EQ(file->getIntegerForKey("RelicPoint"), relics + 1);
+    // Settled once: coming back and playing on pays nothing more.
+    app.applicationWillEnterForeground();
+    stepSeconds(4);
+    EXPECT_EQ(manager()->getGem(), gems + 100);
+    EXPECT_EQ(world->getRelicPoint(), relics + 1);
+}
+
 TEST_F(GameAppTest, WithoutAMainSceneTheLifeCycleStillStopsStartsAndFlushes) {
     runEmptyScene();
     manager()->setWorld(nullptr);

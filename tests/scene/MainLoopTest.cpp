@@ -248,6 +248,7 @@ protected:
         buildWatchedScene();
         ASSERT_EQ(world->fieldAnimals.size(), 1u);
         animal = world->fieldAnimals.at(0);
+        animal->frozen = true;  // the loop's own handling only: its choices would move it and start walks
         innerX = world->fieldView->getInnerContainer()->getPositionX();
         // In the window, wherever its first walk put it.
         animal->setPosition(engine::Vec2(-innerX + 300, 100));
