@@ -158,6 +158,8 @@ public:
     // Stamps the current hour as checked and answers how many hours since the last stamp went unsettled
     // (0 when the hour was stamped already or there was no stamp before).
     int stampAbsentAttackHours();
+    // The hunter's attack power at a level.
+    static int getAttackerPower(int level);
     static constexpr int ATTACK_ICON_Z = 5;
 
     // The attack's warning icon, null when none; the loop tests press it.

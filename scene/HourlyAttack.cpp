@@ -23,6 +23,8 @@ engine::ActionInterval* pulseTo(float scale) {
 
 }  // namespace
 
+int HelloWorldScene::getAttackerPower(int level) { return (level + 1) * 100; }
+
 int HelloWorldScene::currentHour() { return hourOf(TimeManager::getInstance()->getCurrentTime()); }
 
 void HelloWorldScene::checkHourlyAttack() {

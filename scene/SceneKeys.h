@@ -12,6 +12,8 @@ inline constexpr const char* kLife = "TheLife";
 inline constexpr const char* kLastPausedTime = "KEY_LAST_PAUSED_TIME";
 // The hour number (epoch seconds / 3600) of the last attack settled.
 inline constexpr const char* kLastAttackCheckTime = "KEY_LAST_ATTACK_CHECK_TIME";
+// The hunter's level: each lost or won attack moves it; its power is (level + 1) x 100.
+inline constexpr const char* kAttackerLevel = "KEY_ATTACKER_LEVEL";
 inline constexpr const char* kFirstTime = "KEY_IS_FIRST_TIME";
 inline constexpr const char* kPrologueDone = "prologueDone";
 inline constexpr const char* kTutorialDone = "tutorial_done";
