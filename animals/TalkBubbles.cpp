@@ -189,6 +189,5 @@ void HelloWorldScene::onRelicOnAnimalTouched(Character* animal) {
 
 void HelloWorldScene::onGemOnAnimalTouched(Character*) {
     playAnimalTap();
-    // No bubble of the field carries this kind; the share request it would open does not exist here.
-    engine::logDebug("gem bubble touched");
+    showAnimalShare();
 }

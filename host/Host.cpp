@@ -90,6 +90,11 @@ void Host::touch(engine::EventTouch::EventCode phase, const engine::Vec2& design
     Director::getInstance()->getEventDispatcher()->dispatchTouches(phase, {{0, designPoint}});
 }
 
+void Host::touches(engine::EventTouch::EventCode phase, const std::vector<engine::EventDispatcher::TouchPoint>& fingers) {
+    if (!launched_ || quit_) return;
+    Director::getInstance()->getEventDispatcher()->dispatchTouches(phase, fingers);
+}
+
 void Host::key(engine::EventKeyboard::KeyCode code, bool pressed) {
     if (!launched_ || quit_) return;
     Director::getInstance()->getEventDispatcher()->dispatchKey(code, pressed);

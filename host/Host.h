@@ -3,11 +3,13 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/DataFolderLock.h"
 #include "host/HostClock.h"
 #include "host/Options.h"
 #include "platform/base/Geometry.h"
+#include "platform/runtime/EventDispatcher.h"
 #include "platform/runtime/EventKeyboard.h"
 #include "platform/runtime/EventTouch.h"
 
@@ -53,6 +55,8 @@ public:
 
     // The mouse (or a script) as the one finger, in design units.
     void touch(engine::EventTouch::EventCode phase, const engine::Vec2& designPoint);
+    // A script's several fingers in one report (ids from 0).
+    void touches(engine::EventTouch::EventCode phase, const std::vector<engine::EventDispatcher::TouchPoint>& fingers);
     void key(engine::EventKeyboard::KeyCode code, bool pressed);
 
     // The background path: the application's handler, then the store is flushed. Repeats are ignored until the

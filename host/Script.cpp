@@ -82,6 +82,17 @@ std::optional<std::string> parseLine(std::string_view line, ScriptCommand& comma
         std::optional<double> s = parseSeconds(w[5]);
         if (!s) return "drag: \"" + echo(w[5]) + "\" is not a number of seconds from 0 to 1e9";
         command.seconds = *s;
+    } else if (verb == "pinch") {
+        command.kind = Kind::PINCH;
+        if (auto e = arguments(5, "pinch X Y FROM TO SECONDS")) return e;
+        if (!number(1, command.from.x) || !number(2, command.from.y) || !number(3, command.spreadFrom) ||
+            !number(4, command.spreadTo)) {
+            return "pinch: X Y FROM TO must be numbers";
+        }
+        if (command.spreadFrom < 0 || command.spreadTo < 0) return "pinch: FROM and TO are distances, not below 0";
+        std::optional<double> s = parseSeconds(w[5]);
+        if (!s) return "pinch: \"" + echo(w[5]) + "\" is not a number of seconds from 0 to 1e9";
+        command.seconds = *s;
     } else if (verb == "click") {
         command.kind = Kind::CLICK;
         if (!isPath(rest)) return "expected \"click PATH\" with names joined by '/', none empty";

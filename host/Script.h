@@ -9,13 +9,14 @@ namespace host {
 
 // One line of a script (docs/host.md, "Scripts").
 struct ScriptCommand {
-    enum class Kind { WAIT, TAP, DRAG, CLICK, KEY_BACK, BACKGROUND, FOREGROUND, RESIZE, CLOCK, SCREENSHOT, DUMP,
+    enum class Kind { WAIT, TAP, DRAG, PINCH, CLICK, KEY_BACK, BACKGROUND, FOREGROUND, RESIZE, CLOCK, SCREENSHOT, DUMP,
                       SERVER_INIT, CLOUD_SAVE, SERVER_IDLE };
 
     Kind kind = Kind::WAIT;
     int line = 0;           // where it is in the file, from 1
-    double seconds = 0;     // wait, drag; the signed jump of clock
-    engine::Vec2 from, to;  // tap (from), drag; design units
+    double seconds = 0;     // wait, drag, pinch; the signed jump of clock
+    engine::Vec2 from, to;  // tap (from), drag, pinch (from: the centre); design units
+    float spreadFrom = 0, spreadTo = 0;  // pinch: the fingers' distance at the start and at the end
     int width = 0, height = 0;  // resize
     std::string text;       // click: the path of names; screenshot: the file
 };

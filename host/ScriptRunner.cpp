@@ -12,6 +12,7 @@
 #include "host/Numbers.h"
 #include "host/Screenshot.h"
 #include "platform/runtime/Director.h"
+#include "platform/runtime/EventDispatcher.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/FindByPath.h"
 #include "platform/ui/Widget.h"
@@ -51,6 +52,8 @@ ScriptRunner::Outcome ScriptRunner::execute(const ScriptCommand& command) {
             return next(tapAt(command.from));
         case Kind::DRAG:
             return drag(command);
+        case Kind::PINCH:
+            return pinch(command);
         case Kind::CLICK:
             return click(command);
         case Kind::KEY_BACK:
@@ -133,6 +136,24 @@ ScriptRunner::Outcome ScriptRunner::drag(const ScriptCommand& command) {
         host_.touch(Phase::MOVED, command.from + (command.to - command.from) * t);
     }
     host_.touch(Phase::ENDED, command.to);
+    return host_.shouldStop() ? Outcome::STOP : Outcome::NEXT;
+}
+
+// Two fingers on a level line through the centre, both down in one report, one report a frame moving both
+// (the last at the end spread), then both up in one report.
+ScriptRunner::Outcome ScriptRunner::pinch(const ScriptCommand& command) {
+    const std::int64_t steps = std::max<std::int64_t>(1, framesFor(command.seconds));
+    auto fingers = [&](float spread) {
+        const engine::Vec2 half(spread / 2, 0);
+        return std::vector<engine::EventDispatcher::TouchPoint>{{0, command.from - half}, {1, command.from + half}};
+    };
+    host_.touches(Phase::BEGAN, fingers(command.spreadFrom));
+    for (std::int64_t i = 1; i <= steps; ++i) {
+        if (!frames(1)) return Outcome::STOP;
+        const float t = static_cast<float>(static_cast<double>(i) / static_cast<double>(steps));
+        host_.touches(Phase::MOVED, fingers(command.spreadFrom + (command.spreadTo - command.spreadFrom) * t));
+    }
+    host_.touches(Phase::ENDED, fingers(command.spreadTo));
     return host_.shouldStop() ? Outcome::STOP : Outcome::NEXT;
 }
 

@@ -28,6 +28,7 @@ private:
     bool frames(std::int64_t count);
     bool tapAt(const engine::Vec2& point);
     Outcome drag(const ScriptCommand& command);
+    Outcome pinch(const ScriptCommand& command);
     Outcome click(const ScriptCommand& command);
     static constexpr int kServerIdleSeconds = 90;
     Outcome serverIdle(const ScriptCommand& command);

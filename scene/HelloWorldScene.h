@@ -911,6 +911,61 @@ public:
     static std::string playServiceAchievementId(int code);
     static constexpr int ACHIEVEMENT_DAYS_PLAYED_FIRST = 100;  // 100 to 103: 3, 7, 14 and 30 days
 
+    // ---- goals/AnimalPhotoView.cpp ----
+    // In capture mode a tapped field animal poses in the photo view: a live copy to pinch, drag, freeze and
+    // caption, shared as a 400 x 360 crop of the view.
+    virtual void onAnimalOnFieldClick(Character* animal);
+    // The gestures on "Image_6": two fingers pinch the copy (the second two-finger event starts changing it),
+    // one finger drags it; the scale has no bound.
+    void onAnimalShareTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    void hideZoomerIcon();
+    void takePicture();  // freezes or unfreezes the copy
+    void onChangeShareModeClick();  // the card on or off
+    void modifyShareLine();
+    void onModifyLineDone();
+    void onShareAnimalClick();
+    // The view's capture succeeded: the crop goes over that screenshot and is shared 1.5 s later; nothing
+    // when the view has closed meanwhile.
+    void onShareAnimalDone();
+    // The scene's own multi-touch end (addListener): ends a pinch.
+    virtual void onTouchesEnded(const std::vector<engine::Touch*>& touches, engine::Event* event);
+    // The caption dialog in the second slot, its OK calling `onOk`.
+    void openCaptionDialog(void (HelloWorldScene::*onOk)());
+    // Day backdrops from 07:00 to 17:59 local time.
+    static bool isPhotoDaytime(int hour);
+    bool isPhotoViewOpen() const;
+    Character* photoCopy() const;  // the posing copy of the view last opened, null before
+
+    static constexpr float PHOTO_CROP_WIDTH = 400;
+    static constexpr float PHOTO_CROP_HEIGHT = 360;
+    static constexpr float PHOTO_CROP_BELOW_CENTRE = 130.21f;
+    static constexpr float PHOTO_SHARE_DELAY = 1.5f;
+
+    // The view the builder made, held so that a late capture never reads another popup; the tests read it.
+    engine::RefPtr<engine::Node> photoView;
+
+private:
+    bool sharePaused = false;
+    float pinchPrevDistance = 0;
+    float pinchCurDistance = 0;
+    engine::Vec2 pinchPrevCenter;
+    engine::Vec2 pinchCurCenter;
+    bool isPinching = false;
+    bool pinchStarted = false;
+    bool isPanning = false;
+    engine::Vec2 panLastPoint;
+
+public:
+    // ---- goals/AnimalSharePopups.cpp ----
+    // The share request of an animal's gem bubble, and the word-teaching popup nothing opens.
+    void showAnimalShare();
+    void onJustGemAndClose();  // the request's gem handlers; its layout binds neither
+    void onShareAndGem();
+    void showAnimalInputText();
+    void onAnimalInputTextClick();
+    void onInputTextOk();
+    void onAnimalShareClick();
+
     // ---- goals/BackKey.cpp ----
     // The back key closes the top popup, or asks whether to leave the game; nothing while the intro shows.
     void onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::Event* event);
@@ -956,32 +1011,39 @@ public:
     // of the node's left edge at half its height.
     void addRedBean(engine::Node* node, const engine::Vec2& point);
 
-    // ---- goals/CaptureAndSettingsStandIns.cpp ----
+    // ---- goals/ScreenCapture.cpp ----
+    // Capture mode hides the menu and shows the shutter; a shot carries the logo mark, is written as
+    // "marrowquillScreenshot<n>.png" and offered in the share popup 1.2 s later. A share counts for the daily
+    // share quest and the share achievements.
     virtual void onScreenCaptureClick(engine::Ref* sender);
     virtual void onScreenCaptureAllClick(engine::Ref* sender);
     virtual void onRecordClick(engine::Ref* sender);
-    virtual void onSettingClick(engine::Ref* sender);
-    virtual void onAnimalOnFieldClick(Character* animal);
-    virtual void onTouchesEnded(const std::vector<engine::Touch*>& touches, engine::Event* event);
+    void captureScreen();
+    void captureLater();
+    void capture(float unused);
+    void afterCaptured(bool succeeded, const std::string& path);
+    void askShare();
+    void doShare();
+
+    static constexpr float SHARE_POPUP_DELAY = 1.2f;
+    static constexpr float CAPTURE_HIDE_TIME = 0.5f;  // the buttons' absence and the mark's presence
+    static constexpr float WATERMARK_RIGHT_INSET = 110;
+    static constexpr float WATERMARK_Y = 60;
+    static constexpr float SHARE_PICTURE_HEIGHT = 406;
 
     bool captureMode = false;  // a field release picks an animal for its photo; the tap tests set it
+    // The next screenshot's number (every launch starts at 0) and the latest written; the capture tests read them.
+    int captureCount = 0;
+    std::string capturedImagePath;
 
 private:
-    int captureCount = 0;
     bool captureDone = false;
-    std::string capturedImagePath;
-    bool sharePaused = false;
     bool shareAfterCapture = false;
-    float pinchPrevDistance = 0;
-    float pinchCurDistance = 0;
-    engine::Vec2 pinchPrevCenter;
-    engine::Vec2 pinchCurCenter;
-    bool isPinching = false;
-    bool pinchStarted = false;
-    bool isPanning = false;
-    engine::Vec2 panLastPoint;
 
 public:
+    // ---- goals/CaptureAndSettingsStandIns.cpp ----
+    virtual void onSettingClick(engine::Ref* sender);
+
     // ---- goals/QuestAndAchievementStandIns.cpp ----
     void addQuestProgress(int quest, int amount);
     int getQuestTapBuffLevel() const;

@@ -21,6 +21,8 @@ inline constexpr const char* kAttendDay = "attend_day";  // epoch day of the las
 inline constexpr const char* kTotalPlayTime = "TOTAL_PLAY_TIME";
 inline constexpr const char* kOdinEndTime = "odin_end_time";        // the protection's end (seconds)
 inline constexpr const char* kRainingEndTime = "raining_end_time";  // the rain's end (seconds)
+// The tutorial's share step has been started (by the first switch into capture mode); never cleared.
+inline constexpr const char* kShareTutorial = "share_tutorial";
 
 // The tree of life.
 inline constexpr const char* kTreeLevel = "Taplevel";

@@ -1,5 +1,6 @@
 #include "platform/bridge/DesktopJavaSide.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 
@@ -61,7 +62,6 @@ void DesktopJavaSide::registerMethods() {
     // Methods whose calls go to the file, with the heading of their line.
     static const std::map<std::string, std::string> recorded = {
         {"trackEvent", "event"},
-        {"sharePhoto", "share photo"},
         {"shareLink", "share link"},
         {"Push_Notification", "notification (text | delay s)"},
         {"cancelNotifacation", "cancel notification"},
@@ -80,6 +80,18 @@ void DesktopJavaSide::registerMethods() {
         } else if (name == "getHash") {
             addMethod(name, decl.signature, [](const JavaArgs& args) {
                 return hmacSha256Base64(args[0].asString(), args[1].asString());
+            });
+        } else if (name == "sharePhoto") {
+            addMethod(name, decl.signature, [this](const JavaArgs& args) {
+                appendToFile("share photo: " + joined(args));
+                keepSharedPicture(args[0].asString());
+                return std::string();
+            });
+        } else if (name == "showVideoRecording") {
+            addMethod(name, decl.signature, [this](const JavaArgs&) {
+                appendToFile("video recording");
+                logDebug("desktop Java side: showVideoRecording (written to %s; nothing is recorded here)", kLogFileName);
+                return std::string();
             });
         } else if (auto it = recorded.find(name); it != recorded.end()) {
             const std::string heading = it->second;
@@ -109,6 +121,31 @@ void DesktopJavaSide::startVideo() {
             JavaBridge::callNativeMethod(native_callbacks::kVideoFinished);
         },
         videoTimer_, 0, 0, kVideoSeconds, false, kVideoKey);
+}
+
+void DesktopJavaSide::keepSharedPicture(const std::string& picturePath) {
+    // Only a picture the game wrote into its own folder is kept, and only under its own file name: the text
+    // comes over the bridge and must not reach anywhere else.
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path folder = fs::weakly_canonical(writableDir_, ec);
+    if (folder.filename().empty()) folder = folder.parent_path();  // a trailing separator
+    const fs::path source = ec ? fs::path() : fs::weakly_canonical(fs::path(picturePath), ec);
+    const auto [folderEnd, sourceAt] = std::mismatch(folder.begin(), folder.end(), source.begin(), source.end());
+    const bool inside = !ec && !picturePath.empty() && folderEnd == folder.end() && sourceAt != source.end() &&
+                        fs::is_regular_file(source, ec);
+    if (!inside) {
+        log("desktop Java side: sharePhoto refused a picture outside the writable folder or missing");
+        return;
+    }
+    const fs::path target = writableDir_ / kSharedFolder / source.filename();
+    fs::create_directories(target.parent_path(), ec);
+    if (!ec) fs::copy_file(source, target, fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+        log("desktop Java side: the shared picture cannot be kept in %s", kSharedFolder);
+        return;
+    }
+    logDebug("desktop Java side: sharePhoto (picture kept in %s, the call written to %s)", kSharedFolder, kLogFileName);
 }
 
 void DesktopJavaSide::appendToFile(const std::string& line) {

@@ -11,7 +11,9 @@ class Ref;
 // The activity's Java class on the desktop. It offers every method the activity declares and acts them out:
 // - "showUnityAdsVideo" plays a rewarded video for two seconds of game time (the director's scheduler), then
 //   calls the native "unityAdsCallback" back on the main thread; a request while one plays is ignored;
-// - notifications, analytics events and shares are appended to "java_side.log" in the writable directory;
+// - notifications, analytics events, shares and recording requests are appended to "java_side.log" in the
+//   writable directory; a shared picture that lies in the writable directory is copied into its "shared"
+//   folder under its own file name (anything else is refused);
 // - "getHash" is HMAC-SHA256 of the text under the key, standard Base64; "getUDID" answers a settable text;
 // - every other method does nothing but say so in the log.
 // Log lines name the method only: never its texts, keys, hashes or identifiers.
@@ -20,6 +22,7 @@ public:
     static constexpr float kVideoSeconds = 2.0f;
     static constexpr const char* kLogFileName = "java_side.log";
     static constexpr const char* kDefaultUdid = "desktop-device";
+    static constexpr const char* kSharedFolder = "shared";
 
     DesktopJavaSide(std::string classPath, std::filesystem::path writableDir);
     ~DesktopJavaSide() override;
@@ -31,6 +34,7 @@ public:
 private:
     void registerMethods();
     void startVideo();
+    void keepSharedPicture(const std::string& picturePath);
     // Appends one line, outside text made safe (no line breaks or control characters).
     void appendToFile(const std::string& line);
 
