@@ -5,6 +5,10 @@
 
 #include "host/Host.h"
 #include "platform/media/Image.h"
+#include "platform/runtime/Director.h"
+#include "platform/runtime/EventDispatcher.h"
+#include "platform/runtime/EventListenerTouch.h"
+#include "platform/runtime/Touch.h"
 #include "scene/SceneKeys.h"
 #include "tests/host/HostTestSupport.h"
 #include "tests/platform/render/RenderTestSupport.h"
@@ -83,6 +87,46 @@ TEST_F(HeadlessRun, AScriptTapsClicksAndDragsInDesignUnitsAndDumpsOnTheWay) {
                                                                  "dump\n")});
     EXPECT_EQ(result.code, 0) << result.err;
     EXPECT_EQ(result.out, "clicks=3\n");
+}
+
+TEST_F(HeadlessRun, APinchIsTwoFingersInEveryReportSpreadingAlongALevelLine) {
+    using Code = engine::EventTouch::EventCode;
+    struct Report {
+        Code code;
+        std::vector<engine::Vec2> points;
+    };
+    std::vector<Report> reports;
+    RecordingApp app;
+    bool listening = false;
+    app.onFrame = [&] {
+        if (listening) return;
+        listening = true;
+        auto* listener = engine::EventListenerTouchAllAtOnce::create();
+        auto record = [&reports](Code code) {
+            return [&reports, code](const std::vector<engine::Touch*>& touches, engine::Event*) {
+                Report report{code, {}};
+                for (const engine::Touch* touch : touches) report.points.push_back(touch->getLocation());
+                reports.push_back(report);
+            };
+        };
+        listener->onTouchesBegan = record(Code::BEGAN);
+        listener->onTouchesMoved = record(Code::MOVED);
+        listener->onTouchesEnded = record(Code::ENDED);
+        engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(listener, 1);
+    };
+    const auto result = runHeadless(app, {"--script", writeScript("wait 0.1\npinch 600 400 100 220 0.1\n")});
+    EXPECT_EQ(result.code, 0) << result.err;
+    ASSERT_EQ(reports.size(), 8u);  // down, a move in each of 6 frames, up
+    EXPECT_EQ(reports.front().code, Code::BEGAN);
+    EXPECT_EQ(reports.back().code, Code::ENDED);
+    for (const Report& report : reports) {
+        ASSERT_EQ(report.points.size(), 2u);
+        EXPECT_EQ((report.points[0] + report.points[1]) * 0.5f, engine::Vec2(600, 400));
+        EXPECT_EQ(report.points[0].y, report.points[1].y);
+    }
+    EXPECT_FLOAT_EQ(reports.front().points[0].distance(reports.front().points[1]), 100);
+    EXPECT_FLOAT_EQ(reports[3].points[0].distance(reports[3].points[1]), 160);
+    EXPECT_FLOAT_EQ(reports.back().points[0].distance(reports.back().points[1]), 220);
 }
 
 TEST_F(HeadlessRun, ClickingWhatIsNotAClickableWidgetExitsWithThreeAfterTheQuitPath) {

@@ -39,6 +39,15 @@ const std::multimap<std::pair<std::string, std::string>, std::string> kCodeKeys 
     {{"dialog.csb", "frame/btnCancel"}, "no"},
     {{"Prologue.csb", "btnOk"}, "ok"},
     {{"Prologue.csb", "lblPrologue1"}, "prologue 2"},
+    {{"animalShare.csb", "frame/btnTake/lblText"}, "take picture again"},
+    {{"popup.csb", "frame/lblTitle"}, "talk gem1"},
+    {{"popup.csb", "frame/lblTitle"}, "talk gem2"},
+    {{"popup.csb", "frame/lblTitle"}, "talk gem3"},
+    {{"popup.csb", "frame/lblTitle"}, "talk gem4"},
+    {{"popup.csb", "frame/lblTitle"}, "talk gem5"},
+    {{"popup.csb", "frame/lblTitle"}, "talk gem6"},
+    {{"popup.csb", "frame/lblTitle"}, "talk gem7"},
+    {{"popup.csb", "frame/lblTitle"}, "talk gem8"},
 };
 
 const int kLanguages[] = {GameManager::LANGUAGE_KOREAN, GameManager::LANGUAGE_JAPANESE, 0};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -135,6 +136,35 @@ TEST_F(DesktopSide, NotificationsEventsAndSharesGoToTheFileOneLineEach) {
               "[1700000000] notification (text | delay s): Hunters come!\\nfake line | 3600\n"
               "[1700000000] event: animal | get | 10 |  | create | 10\n"
               "[1700000000] share photo: /data/shot.png | Share your marrowquill!\n");
+}
+
+TEST_F(DesktopSide, ASharedPictureOfTheWritableFolderIsKeptAndNothingElse) {
+    const char* sig = "(Ljava/lang/String;Ljava/lang/String;)V";
+    dir.write("shot.png", "picture bytes");
+    std::filesystem::create_directories(dir.fsPath() / "nested");
+    dir.write("nested/deep.png", "deep bytes");
+    const TempDir outside;
+    outside.write("secret.png", "not ours");
+    LogCapture captured;
+    for (const std::string& path : {dir.file("shot.png"), dir.file("nested/../shot.png"), dir.file("nested/deep.png")}) {
+        EXPECT_TRUE(JavaBridge::callStaticVoidMethod(kClass, "sharePhoto", sig, {path, "text"}));
+    }
+    EXPECT_EQ(dir.read("shared/shot.png"), "picture bytes");
+    EXPECT_EQ(dir.read("shared/deep.png"), "deep bytes");  // under its own name, never a sub-folder
+    EXPECT_EQ(captured.countContaining("refused"), 0u);
+    for (const std::string& path : {outside.file("secret.png"), dir.file("../" + outside.fsPath().filename().string() +
+                                                                         "/secret.png"),
+                                    dir.file("missing.png"), dir.path(), std::string()}) {
+        EXPECT_TRUE(JavaBridge::callStaticVoidMethod(kClass, "sharePhoto", sig, {path, "text"}));
+    }
+    EXPECT_EQ(captured.countContaining("sharePhoto refused"), 5u);
+    EXPECT_FALSE(std::filesystem::exists(dir.fsPath() / "shared" / "secret.png"));
+    EXPECT_FALSE(std::filesystem::exists(dir.fsPath() / "shared" / "missing.png"));
+
+    JavaBridge::callStaticVoidMethod(kClass, "showVideoRecording", "()V");
+    const std::string lines = dir.read(DesktopJavaSide::kLogFileName);
+    EXPECT_NE(lines.find("share photo: " + dir.file("shot.png") + " | text\n"), std::string::npos);
+    EXPECT_NE(lines.find("] video recording\n"), std::string::npos);
 }
 
 TEST_F(DesktopSide, EveryMethodAnswersAndTheLogNeverCarriesTextsKeysOrIdentifiers) {
