@@ -14,6 +14,9 @@ HeadlessRunner::~HeadlessRunner() = default;
 
 bool HeadlessRunner::frame() {
     host_.tick();
+    // A picture the game asked for is written before the next frame, which answers it: as fast as frames run
+    // here, a write left to its thread would be answered after a number of frames that depends on the machine.
+    if (renderer_ && renderer_->getCapturesInFlight() > 0) renderer_->waitForCaptures();
     return !host_.shouldStop();
 }
 

@@ -96,8 +96,8 @@ Plays Marrowquill in a 1334x750 window, or drives it without one.
   -h, --help         show this text
 
 Script commands: wait S | tap X Y | drag X1 Y1 X2 Y2 S | pinch X Y FROM TO S |
-  click PATH | key back | background | foreground | resize W H | clock +S |
-  screenshot FILE | dump
+  click PATH | type TEXT | key back | background | foreground | resize W H |
+  clock +S | screenshot FILE | dump
 
 Exit codes: 0 done, 1 the window or game could not start, 2 bad arguments or script,
   3 a script command failed. The manual is docs/host.md.

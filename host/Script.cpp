@@ -97,6 +97,10 @@ std::optional<std::string> parseLine(std::string_view line, ScriptCommand& comma
         command.kind = Kind::CLICK;
         if (!isPath(rest)) return "expected \"click PATH\" with names joined by '/', none empty";
         command.text = rest;
+    } else if (verb == "type") {
+        command.kind = Kind::TYPE;
+        if (rest.empty()) return "expected \"type TEXT\"";
+        command.text = rest;
     } else if (verb == "key") {
         command.kind = Kind::KEY_BACK;
         if (w.size() != 2 || w[1] != "back") return "expected \"key back\" (the only key a script presses)";

@@ -9,7 +9,7 @@ namespace host {
 
 // One line of a script (docs/host.md, "Scripts").
 struct ScriptCommand {
-    enum class Kind { WAIT, TAP, DRAG, PINCH, CLICK, KEY_BACK, BACKGROUND, FOREGROUND, RESIZE, CLOCK, SCREENSHOT, DUMP,
+    enum class Kind { WAIT, TAP, DRAG, PINCH, CLICK, TYPE, KEY_BACK, BACKGROUND, FOREGROUND, RESIZE, CLOCK, SCREENSHOT, DUMP,
                       SERVER_INIT, CLOUD_SAVE, SERVER_IDLE };
 
     Kind kind = Kind::WAIT;
@@ -18,7 +18,7 @@ struct ScriptCommand {
     engine::Vec2 from, to;  // tap (from), drag, pinch (from: the centre); design units
     float spreadFrom = 0, spreadTo = 0;  // pinch: the fingers' distance at the start and at the end
     int width = 0, height = 0;  // resize
-    std::string text;       // click: the path of names; screenshot: the file
+    std::string text;       // click: the path of names; type: the text; screenshot: the file
 };
 
 struct ParsedScript {

@@ -15,6 +15,7 @@
 #include "platform/runtime/EventDispatcher.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/FindByPath.h"
+#include "platform/ui/TextField.h"
 #include "platform/ui/Widget.h"
 
 namespace host {
@@ -56,6 +57,11 @@ ScriptRunner::Outcome ScriptRunner::execute(const ScriptCommand& command) {
             return pinch(command);
         case Kind::CLICK:
             return click(command);
+        case Kind::TYPE:
+            // As the keyboard would: into the text field a tap focused, if any.
+            if (!engine::ui::TextField::getFocused()) err_ << "type: line " << command.line << ": no text field has the focus\n";
+            engine::ui::TextField::insertText(command.text);
+            return next(frames(1));
         case Kind::KEY_BACK:
             host_.key(EventKeyboard::KeyCode::KEY_BACK, true);
             if (!frames(1)) return Outcome::STOP;

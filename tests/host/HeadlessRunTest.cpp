@@ -5,6 +5,7 @@
 
 #include "host/Host.h"
 #include "platform/media/Image.h"
+#include "platform/render/ScreenCapture.h"
 #include "platform/runtime/Director.h"
 #include "platform/runtime/EventDispatcher.h"
 #include "platform/runtime/EventListenerTouch.h"
@@ -87,6 +88,22 @@ TEST_F(HeadlessRun, AScriptTapsClicksAndDragsInDesignUnitsAndDumpsOnTheWay) {
                                                                  "dump\n")});
     EXPECT_EQ(result.code, 0) << result.err;
     EXPECT_EQ(result.out, "clicks=3\n");
+}
+
+TEST_F(HeadlessRun, APictureTheGameAsksForIsAnsweredOnTheNextFrame) {
+    RecordingApp app;
+    std::uint64_t asked = 0, answered = 0;
+    app.onFrame = [&] {
+        engine::Director* director = engine::Director::getInstance();
+        if (asked != 0 || director->getTotalFrames() < 10) return;
+        asked = director->getTotalFrames();
+        engine::captureScreen("asked.png", [&answered](bool ok, const std::string&) {
+            if (ok) answered = engine::Director::getInstance()->getTotalFrames();
+        });
+    };
+    const auto result = runHeadless(app, {"--seconds", "1"});
+    EXPECT_EQ(result.code, 0) << result.err;
+    EXPECT_EQ(answered, asked + 1);
 }
 
 TEST_F(HeadlessRun, APinchIsTwoFingersInEveryReportSpreadingAlongALevelLine) {

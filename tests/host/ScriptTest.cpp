@@ -74,6 +74,7 @@ TEST(HostScript, ABadLineIsAnErrorNamingTheFileAndItsLine) {
         {"drag 1 2 3 4", "expected \"drag X1 Y1 X2 Y2 SECONDS\""},
         {"drag 1 2 3 y 1", "must be numbers"},
         {"drag 1 2 3 4 -0.5", "not a number of seconds"},
+        {"type", "expected \"type TEXT\""},
         {"pinch 1 2 3 4", "expected \"pinch X Y FROM TO SECONDS\""},
         {"pinch 1 2 x 4 1", "must be numbers"},
         {"pinch 1 2 -3 4 1", "distances"},
