@@ -30,11 +30,23 @@ def _rect():
 
 
 def _arrow():
-    """Points right; the layout turns it for the left-hand side."""
+    """Points right; the layout flips it for the left-hand side."""
     p = Picture(40, 32)
     p.fill(polygon((2, 11), (22, 11), (22, 2), (38, 16), (22, 30), (22, 21), (2, 21)), HINT)
     return p.outlined(1.2, INK)
 
 
+def _card_switch():
+    """The photo view's button that shows or hides the card: a small card with a face and a line of text."""
+    p = Picture(72, 72)
+    p.fill(disc(36, 36, 34), (90, 90, 110))
+    p.fill(rounded_rect(12, 22, 48, 30, 5), (240, 226, 186))
+    p.fill(disc(24, 37, 7), (120, 90, 60))
+    for y in (31, 39):
+        p.fill(rect(35, y, 19, 3), (150, 120, 80))
+    return p.outlined(1.2, INK)
+
+
 def pictures():
-    return [("UI/zoom_lens.png", _lens()), ("UI/zoom_rect.png", _rect()), ("UI/zoom_arrow.png", _arrow())]
+    return [("UI/zoom_lens.png", _lens()), ("UI/zoom_rect.png", _rect()), ("UI/zoom_arrow.png", _arrow()),
+            ("UI/card_switch.png", _card_switch())]
