@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "goals/DailyQuestIndex.h"
 #include "platform/scene/Sprite.h"
@@ -160,6 +161,31 @@ TEST_F(ScreenCaptureTest, NumbersCountUpFromZeroAndAFailedShotOpensNoPopup) {
     for (int i = 0; i < 90; ++i) step();
     EXPECT_TRUE(logged("Capture screen failed."));
     EXPECT_EQ(world->popupFirst, nullptr);
+}
+
+TEST_F(ScreenCaptureTest, ThePopupReadsThePictureFileAfreshAndOpensNotForAnUnreadableOne) {
+    world->capture(0);
+    finishCaptures();
+    // The file is written again under the same name (as a crop does): the popup shows the new picture.
+    engine::RefPtr<engine::Image> small(engine::Image::create());
+    const std::vector<std::uint8_t> pixels(10 * 20 * 4, 200);
+    ASSERT_TRUE(small->initWithRawData(pixels.data(), pixels.size(), 10, 20));
+    ASSERT_TRUE(small->saveToFile(world->capturedImagePath));
+    world->askShare();
+    ASSERT_NE(world->popupFirst, nullptr);
+    engine::Sprite* picture = nullptr;
+    for (engine::Node* child : world->popupFirst->getChildren()) {
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(child)) picture = sprite;
+    }
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->getContentSize(), engine::Size(10, 20));
+    EXPECT_NEAR(picture->getBoundingBox().size.height, 406, 0.01);
+    world->closePopup();
+
+    engine::FileUtils::writeStringToFile("not a picture", world->capturedImagePath);
+    world->askShare();
+    EXPECT_EQ(world->popupFirst, nullptr);
+    EXPECT_TRUE(logged("the screenshot cannot be read"));
 }
 
 TEST_F(ScreenCaptureTest, TheRecordButtonAsksTheJavaSideToRecord) {

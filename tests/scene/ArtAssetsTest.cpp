@@ -97,7 +97,8 @@ std::vector<std::string> sceneFiles() {
         "sptAnimalIn.png", "sptAnimalOut.png", "label_n.png", "label_r.png", "label_u.png", "label_l.png",
         "sptLockBorder.png", "UI/icon/icon_frame_2_120X120.png", "btnSelected.png", "ui_list_bg_locked.png",
         "sptStar.png", "daily_quest_alert.png", "frame_on.png", "frame_off.png", "button_1.png", "button_2.png",
-        "africaIcon.png", "asiaIcon.png", "bush/bush_c_1.png", "icon_frame.png", "closeCaptureMode.png"};
+        "africaIcon.png", "asiaIcon.png", "bush/bush_c_1.png", "icon_frame.png", "closeCaptureMode.png",
+        "logo_3.png"};
     for (int i = 0; i <= 14; ++i) names.push_back("res/ui-icons/fild_" + std::to_string(i) + ".png");
     for (const std::string& note : numbered("note_", 0, 4)) names.push_back(note);
     return names;
