@@ -113,7 +113,6 @@ void HelloWorldScene::onAnimalOnFieldClick(Character* animal) {
         ->addTouchEventListener([this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
             onAnimalShareTouch(sender, type);
         });
-    for (const char* hint : kZoomHints) findWidget<engine::Node>(frame, hint)->setVisible(true);
     runZoomHints(frame);
 
     const std::string& atlas = catalogueCell(csvAnimalSpineAtlas, animal->animalIndex);
