@@ -333,9 +333,9 @@ TEST_F(ListPagesTest, AchievementCellsFillAGridTallEnoughForEveryRow) {
         auto* cell = dynamic_cast<Button*>(grid->getChildByName("item" + std::to_string(i)));
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell->getTag(), i);
-        EXPECT_EQ(cell->getAnchorPoint(), Vec2(0, 1));
+        EXPECT_EQ(cell->getAnchorPoint(), Vec2(0, 0));
         const float width = cell->getContentSize().width;
-        EXPECT_EQ(cell->getPosition(), Vec2((i % 4) * (width + 29), top - (i / 4) * 238 - 200));
+        EXPECT_EQ(cell->getPosition(), Vec2((i % 4) * (width + 29), top - (i / 4) * 238 - 200 - 232));
         lowest = std::min(lowest, cell->getBoundingBox().getMinY());
         EXPECT_TRUE(cell->getChildByName("lblDescription"));
         EXPECT_FALSE(cell->getChildByName("lblTitle"));
