@@ -188,7 +188,7 @@ public:
     static constexpr float COLLECTION_PITCH = 140;
     static constexpr int ACHIEVEMENT_COLUMNS = 4;
     static constexpr float ACHIEVEMENT_CELL_HEIGHT = 232;
-    static constexpr float ACHIEVEMENT_TOP_BAND = 200;
+    static constexpr float ACHIEVEMENT_TOP_BAND = 12;  // a margin above the first row of cards
 
     // The pages and templates the page tests and the menu tests read.
     engine::ui::ScrollView* plantListView = nullptr;   // "svSkill"

@@ -13,13 +13,13 @@ STRIP_H = 32
 
 
 def achievement_card():
-    """A card of the achievement page: a parchment plate with a laurel medal between the name and the progress."""
+    """A card of the achievement page: a parchment plate with a laurel medal above the name and the progress."""
     p = Picture(CARD_W, CARD_H)
     p.fill(rounded_rect(0, 0, CARD_W, CARD_H, 14), PARCHMENT_EDGE)
     p.fill(rounded_rect(3, 3, CARD_W - 6, CARD_H - 6, 11), linear(0, 0, 0, CARD_H, shade(PARCHMENT, 1.05),
                                                                    PARCHMENT, shade(PARCHMENT, 0.92)))
-    # The medal sits under the name, in the card's middle band.
-    cx, cy = CARD_W / 2, 118
+    # The medal crowns the card, clear of the red dot in its upper left corner; the name goes below it.
+    cx, cy = CARD_W / 2, 50
     for side in (-1, 1):
         for k in range(5):
             y = cy + 18 - k * 9
@@ -29,8 +29,7 @@ def achievement_card():
     p.fill(disc(cx, cy, 21), radial(cx - 6, cy - 7, 26, shade(GOLD, 1.25), GOLD, GOLD_DARK))
     p.fill(ring(cx, cy, 17, 15), shade(GOLD_DARK, 0.9))
     p.fill(star(cx, cy, 10, 4.5), WHITE)
-    # A faint line above the strip where the reward sits.
-    p.fill(rounded_rect(14, CARD_H - STRIP_H - 44, CARD_W - 28, 2, 1), (200, 176, 130))
+    p.fill(rounded_rect(14, 84, CARD_W - 28, 2, 1), (200, 176, 130))
     return p
 
 

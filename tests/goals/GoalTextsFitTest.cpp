@@ -1,0 +1,130 @@
+// What the quest panel and the achievement page write at run time fits their boxes in every language: the
+// quest rows beside their claim buttons, every card's name in its text area, the strips' texts, the statistics.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/media/TextLayout.h"
+#include "platform/scene/Label.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/FindByPath.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Text.h"
+#include "scene/SceneKeys.h"
+#include "tests/support/GameHarness.h"
+
+namespace {
+
+using engine::Rect;
+using engine::Vec2;
+using engine::ui::Text;
+
+constexpr float kSlack = 2;
+const int kLanguages[] = {GameManager::LANGUAGE_KOREAN, GameManager::LANGUAGE_JAPANESE, 0};
+
+Rect worldBox(const engine::Node* node) {
+    const engine::Size size = node->getContentSize();
+    const Vec2 a = node->convertToWorldSpace(Vec2(0, 0));
+    const Vec2 b = node->convertToWorldSpace(Vec2(size.width, size.height));
+    return Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+}
+
+bool inside(const Rect& inner, const Rect& outer) {
+    return inner.getMinX() >= outer.getMinX() - kSlack && inner.getMaxX() <= outer.getMaxX() + kSlack &&
+           inner.getMinY() >= outer.getMinY() - kSlack && inner.getMaxY() <= outer.getMaxY() + kSlack;
+}
+
+// The height of a text area's wrapped lines.
+float linesHeight(Text* text) {
+    engine::Label* label = text->getVirtualRenderer();
+    engine::TextStyle style;
+    style.fontName = label->getTTFConfig().fontFilePath;
+    style.fontSize = label->getTTFConfig().fontSize;
+    engine::TextBox box;
+    box.dimensions = engine::Size(text->getContentSize().width, 0);
+    return static_cast<float>(engine::layoutText(label->getString(), style, box).height);
+}
+
+class GoalTextsFitTest : public testsupport::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        returningPlayer();
+        store().setIntegerForKey(scenekeys::kLastPlayDay, static_cast<int>(kStartTime / 86400));
+        buildScene();
+    }
+    void TearDown() override {
+        GameManager::setLanguageType(0);
+        GameTest::TearDown();
+    }
+    Text* text(engine::Node* parent, const std::string& path) const {
+        return engine::ui::findByPath<Text>(parent, path);
+    }
+};
+
+TEST_F(GoalTextsFitTest, QuestRowsLeaveRoomForTheirButtons) {
+    world->tapQuestCount = 1000;
+    for (int quest = 0; quest < HelloWorldScene::DAILY_QUEST_COUNT; ++quest) {
+        world->setQuestProgress(quest, world->getQuestMaxCount(quest));
+        world->setQuestRewardReceived(quest, quest % 2 == 0);
+    }
+    world->onDailyQuestClick(nullptr);
+    for (int language : kLanguages) {
+        GameManager::setLanguageType(language);
+        world->updateQuest(0);
+        for (int quest = 0; quest < HelloWorldScene::DAILY_QUEST_COUNT; ++quest) {
+            SCOPED_TRACE(testing::Message() << "language " << language << ", quest " << quest);
+            Text* row = text(world->dailyQuestPopup, "scrollView/lblQuest_" + std::to_string(quest));
+            engine::Node* get = row->getChildByName("btnGet");
+            EXPECT_LE(worldBox(row).getMaxX(), worldBox(get).getMinX() + kSlack) << row->getString();
+            for (const char* name : {"lblGet", "lblCount"}) {
+                Text* part = text(get, name);
+                if (part->isVisible()) EXPECT_TRUE(inside(worldBox(part), worldBox(get))) << part->getString();
+            }
+        }
+    }
+}
+
+TEST_F(GoalTextsFitTest, EveryCardsTextsStayOnTheCard) {
+    // Half the cards claimed, the others at large counts.
+    for (int position = 0; position < 26; ++position) {
+        const int code = HelloWorldScene::getAchievementIndex(position);
+        store().setIntegerForKey(scenekeys::achievementCurrent(code), 12345678);
+        if (position % 2) store().setIntegerForKey(scenekeys::achievementRewardReceived(code), world->getAchievementMax(code, 0));
+    }
+    for (const char* key : {"KEY_TOTAL_RELIC_GET", "KEY_TOTAL_ANIMAL_CREATE", "KEY_TOTAL_RARE_ANIMAL_CREATE",
+                            "KEY_BEST_HUNTER_LEVEL", "KEY_TOTAL_SKILL_USE"}) {
+        store().setIntegerForKey(key, 99999);
+    }
+    store().setIntegerForKey(scenekeys::kTotalPlayTime, 3 * 86400);
+    world->onAchievementClick();
+    for (int language : kLanguages) {
+        GameManager::setLanguageType(language);
+        world->updateAchievementItems();
+        for (int position = 0; position < 26; ++position) {
+            SCOPED_TRACE(testing::Message() << "language " << language << ", card " << position);
+            engine::Node* cell = world->achievementView->getChildByName("item" + std::to_string(position));
+            Text* name = text(cell, "lblDescription");
+            EXPECT_LE(linesHeight(name), name->getContentSize().height + kSlack) << name->getString();
+            const Rect card = worldBox(cell->getChildByName("bg"));
+            for (const char* part : {"lblDescription_0", "lblPrice", "lblButtonText"}) {
+                Text* t = text(cell, part);
+                if (t->isVisible()) EXPECT_TRUE(inside(worldBox(t), card)) << part << ": " << t->getString();
+            }
+        }
+        // The statistics: each line ends before the next one on its row begins, and on the page.
+        const char* const rows[][3] = {{"lblPlayTime", "lblRelicPoint", "lblAnimalCreate"},
+                                       {"lblRareAnimalCreate", "lblTotalTap", "lblBestHunterLevel"}};
+        for (const auto& row : rows) {
+            for (int i = 0; i < 3; ++i) {
+                const Rect box = worldBox(text(world->achievementItem, row[i]));
+                const float limit = i < 2 ? worldBox(text(world->achievementItem, row[i + 1])).getMinX()
+                                          : worldBox(world->achievementItem).getMaxX();
+                EXPECT_LE(box.getMaxX(), limit) << "language " << language << ": " << row[i];
+            }
+        }
+    }
+}
+
+}  // namespace
