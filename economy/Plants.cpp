@@ -95,7 +95,9 @@ void HelloWorldScene::unlockSanho(int plant) {
     store().setIntegerForKey(scenekeys::kLastPlantUnlocked, plant);
     // The three plant achievements take the index of the highest plant bought, replaced, not added to; plants
     // can be bought out of order, so a goal is met by reaching, not by hitting, the index.
-    for (int code = ACHIEVEMENT_PLANT_FIRST; code < ACHIEVEMENT_PLANT_FIRST + 3; ++code) setAchievementCurrent(code, plant);
+    for (int code = ACHIEVEMENT_PLANT_FIRST; code < ACHIEVEMENT_PLANT_FIRST + 3; ++code) {
+        setAchievementCurrent(code, plant);
+    }
     store().setIntegerForKey(scenekeys::kPlantUnlockEventCount,
                              raisedBy(store().getIntegerForKey(scenekeys::kPlantUnlockEventCount, 0), 1));
     NativeInterface::NativeInterface::trackEvent("decoration", getSanhoName(plant).c_str(), "", "", "unlock", 1);

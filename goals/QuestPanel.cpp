@@ -94,8 +94,10 @@ void HelloWorldScene::onRecevieQuestRewardClick(engine::Ref* sender) {
 
     const QuestReward reward = getQuestReward(quest);
     const char* target = reward.kind == ICON_RELIC ? "pnlStatus/iconRelic" : "pnlStatus/iconGem";
+    // Both ends are read again for every icon.
     for (int i = 0; i < reward.icons; ++i) {
-        moveIconToPosition(reward.kind, getPosInWorld(button), getPosInWorld(findWidget<engine::Node>(mainLayout, target)),
+        engine::Node* counter = findWidget<engine::Node>(mainLayout, target);
+        moveIconToPosition(reward.kind, getPosInWorld(button), getPosInWorld(counter),
                            QUEST_ICON_INTERVAL * static_cast<float>(i));
     }
     button->setEnabled(false);

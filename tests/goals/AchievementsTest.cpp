@@ -25,7 +25,9 @@ protected:
         returningPlayer();
         buildScene();
     }
-    static void setProgress(int code, int value) { store().setIntegerForKey(scenekeys::achievementCurrent(code), value); }
+    static void setProgress(int code, int value) {
+        store().setIntegerForKey(scenekeys::achievementCurrent(code), value);
+    }
     static void setClaimed(int code, int value) {
         store().setIntegerForKey(scenekeys::achievementRewardReceived(code), value);
     }
@@ -37,7 +39,9 @@ protected:
     }
     int flyingIcons(int kind) const {
         int count = 0;
-        for (engine::Node* child : world->getChildren()) count += child->getName() == "flyingIcon" && child->getTag() == kind;
+        for (engine::Node* child : world->getChildren()) {
+            count += child->getName() == "flyingIcon" && child->getTag() == kind;
+        }
         return count;
     }
     std::vector<std::string> unlockedIds() const {
@@ -170,7 +174,9 @@ TEST_F(AchievementsTest, TheCellsShowNameProgressRewardAndState) {
         EXPECT_EQ(c->getChildByName("redBean")->isVisible(), s.dot);
         EXPECT_EQ(c->getChildByName("lblPrice")->isVisible(), s.priceShown);
         EXPECT_EQ(c->getChildByName("sptIcon")->isVisible(), s.priceShown);
-        if (!s.price.empty()) EXPECT_EQ(text(s.position, "lblPrice"), s.price);
+        if (!s.price.empty()) {
+            EXPECT_EQ(text(s.position, "lblPrice"), s.price);
+        }
     }
     // The claimed look.
     Button* claimed = cell(14);

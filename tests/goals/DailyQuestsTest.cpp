@@ -158,7 +158,9 @@ TEST_F(DailyQuestsTest, TheRowsShowIncompleteClaimableAndClaimedQuests) {
         }
         auto* received = dynamic_cast<engine::ui::Text*>(get->getChildByName("lblGet"));
         EXPECT_EQ(received->isVisible(), row.received);
-        if (row.received) EXPECT_EQ(received->getString(), manager()->getText("received"));
+        if (row.received) {
+            EXPECT_EQ(received->getString(), manager()->getText("received"));
+        }
     }
     EXPECT_EQ(rowText(QUEST_WATCH_VIDEO), manager()->getText("daily quest 0") + " (2/5)");
     EXPECT_EQ(world->dailyQuestPopup->getPosition(), engine::Vec2(-42.27f, kHeight));
@@ -192,7 +194,10 @@ TEST_F(DailyQuestsTest, AClaimPaysIconByIconOnceAndADoubleClaimPaysNothing) {
     EXPECT_EQ(manager()->getGem(), gems + 50);
     EXPECT_EQ(world->getRelicPoint(), relics);
 
+    // Going to the background credits whatever is still flying, so a process killed there loses nothing.
     ASSERT_TRUE(tap("world/Quest/scrollView/lblQuest_3/btnGet"));
+    world->settleFlyingIcons();
+    EXPECT_EQ(world->getRelicPoint(), relics + 10);
     stepSeconds(2);
     EXPECT_EQ(world->getRelicPoint(), relics + 10);
     EXPECT_EQ(manager()->getGem(), gems + 50);

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/media/TextLayout.h"
 #include "platform/scene/Label.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FindByPath.h"
@@ -13,37 +12,21 @@
 #include "platform/ui/Text.h"
 #include "scene/SceneKeys.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/TextBoxes.h"
 
 namespace {
 
 using engine::Rect;
-using engine::Vec2;
 using engine::ui::Text;
 
-constexpr float kSlack = 2;
+using testsupport::inside;
+using testsupport::worldBox;
+constexpr float kSlack = testsupport::kTextSlack;
 const int kLanguages[] = {GameManager::LANGUAGE_KOREAN, GameManager::LANGUAGE_JAPANESE, 0};
-
-Rect worldBox(const engine::Node* node) {
-    const engine::Size size = node->getContentSize();
-    const Vec2 a = node->convertToWorldSpace(Vec2(0, 0));
-    const Vec2 b = node->convertToWorldSpace(Vec2(size.width, size.height));
-    return Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
-}
-
-bool inside(const Rect& inner, const Rect& outer) {
-    return inner.getMinX() >= outer.getMinX() - kSlack && inner.getMaxX() <= outer.getMaxX() + kSlack &&
-           inner.getMinY() >= outer.getMinY() - kSlack && inner.getMaxY() <= outer.getMaxY() + kSlack;
-}
 
 // The height of a text area's wrapped lines.
 float linesHeight(Text* text) {
-    engine::Label* label = text->getVirtualRenderer();
-    engine::TextStyle style;
-    style.fontName = label->getTTFConfig().fontFilePath;
-    style.fontSize = label->getTTFConfig().fontSize;
-    engine::TextBox box;
-    box.dimensions = engine::Size(text->getContentSize().width, 0);
-    return static_cast<float>(engine::layoutText(label->getString(), style, box).height);
+    return testsupport::naturalSize(text->getVirtualRenderer(), text->getContentSize().width).height;
 }
 
 class GoalTextsFitTest : public testsupport::GameTest {
@@ -80,7 +63,9 @@ TEST_F(GoalTextsFitTest, QuestRowsLeaveRoomForTheirButtons) {
             EXPECT_LE(worldBox(row).getMaxX(), worldBox(get).getMinX() + kSlack) << row->getString();
             for (const char* name : {"lblGet", "lblCount"}) {
                 Text* part = text(get, name);
-                if (part->isVisible()) EXPECT_TRUE(inside(worldBox(part), worldBox(get))) << part->getString();
+                if (part->isVisible()) {
+                    EXPECT_TRUE(inside(worldBox(part), worldBox(get))) << part->getString();
+                }
             }
         }
     }
@@ -91,7 +76,9 @@ TEST_F(GoalTextsFitTest, EveryCardsTextsStayOnTheCard) {
     for (int position = 0; position < 26; ++position) {
         const int code = HelloWorldScene::getAchievementIndex(position);
         store().setIntegerForKey(scenekeys::achievementCurrent(code), 12345678);
-        if (position % 2) store().setIntegerForKey(scenekeys::achievementRewardReceived(code), world->getAchievementMax(code, 0));
+        if (position % 2) {
+            store().setIntegerForKey(scenekeys::achievementRewardReceived(code), world->getAchievementMax(code, 0));
+        }
     }
     for (const char* key : {"KEY_TOTAL_RELIC_GET", "KEY_TOTAL_ANIMAL_CREATE", "KEY_TOTAL_RARE_ANIMAL_CREATE",
                             "KEY_BEST_HUNTER_LEVEL", "KEY_TOTAL_SKILL_USE"}) {
@@ -110,7 +97,9 @@ TEST_F(GoalTextsFitTest, EveryCardsTextsStayOnTheCard) {
             const Rect card = worldBox(cell->getChildByName("bg"));
             for (const char* part : {"lblDescription_0", "lblPrice", "lblButtonText"}) {
                 Text* t = text(cell, part);
-                if (t->isVisible()) EXPECT_TRUE(inside(worldBox(t), card)) << part << ": " << t->getString();
+                if (t->isVisible()) {
+                    EXPECT_TRUE(inside(worldBox(t), card)) << part << ": " << t->getString();
+                }
             }
         }
         // The statistics: each line ends before the next one on its row begins, and on the page.
