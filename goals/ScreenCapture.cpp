@@ -23,11 +23,8 @@ namespace {
 constexpr const char* kShareText = "Share your marrowquill!";
 // The tutorial's share step, which the first switch into capture mode starts.
 constexpr int kTutorialShareStep = 4;
-// The play-service achievements of sharing and the counts that unlock them.
-constexpr struct {
-    int code;
-    int goal;
-} kShareAchievements[] = {{120, 1}, {121, 10}, {122, 30}};
+// The share achievements; each unlocks its play-service achievement from its first goal on (1, 10 and 30).
+constexpr int kShareAchievements[] = {120, 121, 122};
 
 }  // namespace
 
@@ -135,14 +132,8 @@ void HelloWorldScene::askShare() {
 }
 
 void HelloWorldScene::doShare() {
-    const int progress = getQuestProgress(QUEST_SHARE);
-    if (progress < getQuestMaxCount(QUEST_SHARE)) {
-        setQuestProgress(QUEST_SHARE, progress + 1);
-        if (dailyQuestPopup) updateQuest(0);
-    }
-    for (const auto& achievement : kShareAchievements) {
-        if (addAchievementCurrent(achievement.code, 1) >= achievement.goal) unlockPlayServiceAchievement(achievement.code);
-    }
+    addQuestProgress(QUEST_SHARE, 1);  // up to its goal; an open quest panel follows
+    for (int code : kShareAchievements) advanceAchievement(code, 1);
     NativeInterface::NativeInterface::sharePhoto(capturedImagePath.c_str(), kShareText);
 }
 
