@@ -70,6 +70,12 @@ public:
     // when asked for, the engine torn down, the store closed. Later calls do nothing.
     void quit();
 
+    // The desktop Java side's rewarded video, as the player or a script ends it: watched to the end (its report
+    // goes to the game) or closed (no report). False when no video plays.
+    bool isVideoPlaying() const;
+    bool finishVideo();
+    bool cancelVideo();
+
     // Prints every stored key as "key=value", sorted (the script's "dump").
     void dumpStore() const;
     // The game-server client, as the script drives it: nnInit, a cloud save of the store's text, and whether

@@ -57,6 +57,7 @@ bool WindowRunner::frame() {
     if (closed_) return false;
     waitForNextFrame();
     host_.tick();
+    showVideoState();
     return !closed_ && !host_.shouldStop();
 }
 
@@ -111,13 +112,39 @@ void WindowRunner::handle(const SDL_Event& event) {
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
-                host_.key(EventKeyboard::KeyCode::KEY_BACK, event.type == SDL_KEYDOWN);
-            }
+            if (!event.key.repeat) handleKey(event.key.keysym.sym, event.type == SDL_KEYDOWN);
             break;
         default:
             break;
     }
+}
+
+// While a rewarded video plays it has the screen, as on a phone: Enter watches it to the end, the back key
+// closes it, and neither reaches the game (the release of a back key that closed the video included).
+void WindowRunner::handleKey(std::int32_t key, bool pressed) {
+    const bool back = key == SDLK_ESCAPE || key == SDLK_AC_BACK;
+    if (pressed && host_.isVideoPlaying()) {
+        if (key == SDLK_RETURN || key == SDLK_KP_ENTER) host_.finishVideo();
+        if (back) {
+            host_.cancelVideo();
+            backClosedVideo_ = true;
+        }
+        return;
+    }
+    if (!back) return;
+    if (!pressed && backClosedVideo_) {
+        backClosedVideo_ = false;
+        return;
+    }
+    host_.key(EventKeyboard::KeyCode::KEY_BACK, pressed);
+}
+
+// The window's title tells the player when a video plays and how to end it.
+void WindowRunner::showVideoState() {
+    const bool playing = host_.isVideoPlaying();
+    if (playing == titleShowsVideo_) return;
+    titleShowsVideo_ = playing;
+    SDL_SetWindowTitle(window_, playing ? kVideoTitle : kViewName);
 }
 
 void WindowRunner::handleWindowEvent(const SDL_Event& event) {
