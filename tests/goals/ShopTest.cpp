@@ -241,4 +241,29 @@ TEST_F(ShopTest, EveryTenthVideoPressIsReportedAndEveryGemPurchase) {
     EXPECT_EQ(events(), 3u);
 }
 
+// What the rows say fits them in every language: the button's caption beside its icon inside the button, the
+// title and the description left of the button.
+TEST_F(ShopTest, EveryRowsTextsFitInEveryLanguage) {
+    for (int language : {GameManager::LANGUAGE_KOREAN, GameManager::LANGUAGE_JAPANESE, 0}) {
+        SCOPED_TRACE(language);
+        reinstall();
+        returningPlayer();
+        store().setIntegerForKey(GameManager::SELECTED_LANGUAGE_KEY, language);
+        openShop();
+        for (int row = 0; row < 5; ++row) {
+            SCOPED_TRACE(row);
+            Button* button = buy(row);
+            const engine::Rect box = button->getBoundingBox();
+            for (const char* name : {"lblPrice", "sptIcon"}) {
+                const engine::Rect part = in(row, std::string("btnUpgrade/") + name)->getBoundingBox();
+                EXPECT_GE(part.getMinX(), 0) << name;
+                EXPECT_LE(part.getMaxX(), box.size.width) << name;
+            }
+            for (const char* name : {"lblDescription", "lblDescription_0"}) {
+                EXPECT_LT(in(row, name)->getBoundingBox().getMaxX(), box.getMinX()) << name;
+            }
+        }
+    }
+}
+
 }  // namespace
