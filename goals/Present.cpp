@@ -42,7 +42,6 @@ void HelloWorldScene::onPresentUpdate(float /*dt*/) {
     Character* present = Character::create();
     presentCharacter = present;
     present->setSpine("present.json.txt", "present.atlas");
-    present->setLocalZOrder(static_cast<int>(-present->getPositionY()));
     present->setPosForFirstTime();
     present->startMove();
     if (engine::SkeletonAnimation* skeleton = present->skeleton) {

@@ -75,6 +75,9 @@ public:
     bool isVideoPlaying() const;
     bool finishVideo();
     bool cancelVideo();
+    // The player's back key (the window's Escape): while a rewarded video plays it closes the video, as on a
+    // phone, and neither its press nor its release reaches the game; otherwise it is the game's back key.
+    void backKey(bool pressed);
 
     // Prints every stored key as "key=value", sorted (the script's "dump").
     void dumpStore() const;
@@ -95,6 +98,7 @@ private:
     bool launched_ = false;
     bool inBackground_ = false;
     bool quit_ = false;
+    bool backClosedVideo_ = false;  // the back key's release that follows is the video's, not the game's
     static volatile std::sig_atomic_t stopRequested_;
 };
 

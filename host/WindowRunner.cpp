@@ -13,7 +13,6 @@
 namespace host {
 
 using Phase = engine::EventTouch::EventCode;
-using engine::EventKeyboard;
 
 WindowRunner::WindowRunner(Host& host) : host_(host) {}
 
@@ -119,24 +118,13 @@ void WindowRunner::handle(const SDL_Event& event) {
     }
 }
 
-// While a rewarded video plays it has the screen, as on a phone: Enter watches it to the end, the back key
-// closes it, and neither reaches the game (the release of a back key that closed the video included).
+// Escape is the phone's back key; Enter watches a playing rewarded video to the end.
 void WindowRunner::handleKey(std::int32_t key, bool pressed) {
-    const bool back = key == SDLK_ESCAPE || key == SDLK_AC_BACK;
-    if (pressed && host_.isVideoPlaying()) {
-        if (key == SDLK_RETURN || key == SDLK_KP_ENTER) host_.finishVideo();
-        if (back) {
-            host_.cancelVideo();
-            backClosedVideo_ = true;
-        }
-        return;
+    if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
+        host_.backKey(pressed);
+    } else if (pressed && (key == SDLK_RETURN || key == SDLK_KP_ENTER)) {
+        host_.finishVideo();
     }
-    if (!back) return;
-    if (!pressed && backClosedVideo_) {
-        backClosedVideo_ = false;
-        return;
-    }
-    host_.key(EventKeyboard::KeyCode::KEY_BACK, pressed);
 }
 
 // The window's title tells the player when a video plays and how to end it.

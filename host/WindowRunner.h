@@ -50,7 +50,6 @@ private:
     bool sdlStarted_ = false;
     bool closed_ = false;
     bool mouseDown_ = false;
-    bool backClosedVideo_ = false;  // the back key's release that follows is the video's, not the game's
     bool titleShowsVideo_ = false;
     static constexpr const char* kVideoTitle = "Marrowquill - rewarded video: Enter watches it, Escape closes it";
     std::uint64_t nextFrameAt_ = 0;  // performance-counter ticks
