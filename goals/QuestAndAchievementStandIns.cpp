@@ -5,7 +5,8 @@
 #include "scene/SceneKeys.h"
 
 // Least bodies until the daily quests and the achievements land. Until then a quest still counts up to its
-// goal, the quest panel and the achievement cells do nothing, and the achievement tab opens like every other.
+// goal, the quest panel and the achievement cells do nothing, no achievement calls for attention, and the
+// achievement tab opens like every other.
 void HelloWorldScene::addQuestProgress(int quest, int amount) {
     const int progress = getQuestProgress(quest);
     const int goal = getQuestMaxCount(quest);
@@ -30,3 +31,5 @@ void HelloWorldScene::onAchievementClick() {
 }
 
 void HelloWorldScene::onAchievementServiceClick(engine::Ref*) {}
+
+bool HelloWorldScene::isAchievementRedBeanEnabled() const { return false; }
