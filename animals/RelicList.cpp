@@ -117,15 +117,20 @@ void HelloWorldScene::updateRelic() {
         engine::Node* holder = findWidget<engine::Node>(relicItem, indexedName("slot", slot));
         removeRelicPrice(holder);
         ImageView* icon = findWidget<ImageView>(holder, "sptLock");
-        const int relic = getRelicInSlot(slot);
-        icon->setVisible(relic >= 0);
-        if (relic < 0) continue;
-        icon->loadTexture(getRelicIconFile(relic));
-        icon->setContentSize(kSlotIconSize);
-        icon->setScale(kSlotIconScale);
-        icon->setPositionY(kSlotIconY);
-        addStarToIcon(icon, relic);
+        if (showRelicInSlot(icon, slot, kSlotIconScale) >= 0) icon->setPositionY(kSlotIconY);
     }
+}
+
+int HelloWorldScene::showRelicInSlot(ImageView* holder, int slot, float scale) {
+    const int relic = getRelicInSlot(slot);
+    holder->setVisible(relic >= 0);
+    if (relic < 0) return relic;
+    holder->loadTexture(getRelicIconFile(relic));
+    holder->ignoreContentAdaptWithSize(false);
+    holder->setContentSize(kSlotIconSize);
+    holder->setScale(scale);
+    addStarToIcon(holder, relic);
+    return relic;
 }
 
 void HelloWorldScene::updateRelicRow(Widget* row, int relic) {

@@ -30,7 +30,6 @@ constexpr float kGridPitchX = 140;
 constexpr float kGridTopMargin = 30;
 constexpr float kGridBottomMargin = 40;
 constexpr std::uint8_t kNotOwnedOpacity = 50;
-const engine::Size kSlotIconSize(92, 92);
 constexpr float kSlotIconScale = 1.2f;
 const engine::Vec2 kSlotIconPosition(60, 70);
 const engine::Vec2 kDetailIconPosition(60, 70);
@@ -63,15 +62,9 @@ void HelloWorldScene::showManagedSlots(engine::Node* root) {
         }
         if (!isRelicSlotUnlocked(slot)) continue;  // the lock and price stay
         removeRelicPrice(frame);
-        const int relic = getRelicInSlot(slot);
-        holder->setVisible(relic >= 0);
+        const int relic = showRelicInSlot(holder, slot, kSlotIconScale);
         if (relic < 0) continue;
-        holder->loadTexture(getRelicIconFile(relic));
-        holder->ignoreContentAdaptWithSize(false);
-        holder->setContentSize(kSlotIconSize);
-        holder->setScale(kSlotIconScale);
         holder->setPosition(kSlotIconPosition);
-        addStarToIcon(holder, relic);
         frame->setTag(relic);
         bindClick(frame, &HelloWorldScene::onRelicDetailClick);
         frame->setTouchEnabled(true);

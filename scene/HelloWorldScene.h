@@ -32,6 +32,7 @@ class SpriteBatchNode;
 class Touch;
 namespace ui {
 class Button;
+class ImageView;
 class ScrollView;
 class Slider;
 class Text;
@@ -821,6 +822,8 @@ public:
 private:
     void buildRelicRows();
     void updateRelicRow(engine::ui::Widget* row, int relic);
+    // The slot's relic, at 92 x 92 and the scale, with its stars, in the holder; hidden for none. Answers it.
+    int showRelicInSlot(engine::ui::ImageView* holder, int slot, float scale);
 
 public:
     // ---- animals/RelicManagement.cpp ----
