@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "animals/RelicRowCheck.h"
 #include "foundation/GameManager.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
@@ -227,7 +229,8 @@ void HelloWorldScene::tryUnlockRelicSlot(int slot) {
 void HelloWorldScene::addStarToIcon(engine::Node* node, int relic) {
     if (!node) return;
     while (engine::Node* star = node->getChildByName(kStarName)) node->removeChild(star);
-    const int grade = getRelicGrade(relic);
+    // Grades run 0 to 5; a damaged table's grade must not make a sprite per unit of it.
+    const int grade = std::clamp(getRelicGrade(relic), 0, kMaxRelicGrade);
     const float width = node->getContentSize().width;
     for (int i = 0; i < grade; ++i) {
         engine::Sprite* star = engine::Sprite::create(kStarImage);

@@ -294,6 +294,11 @@ TEST_F(RelicListTest, StarsShowTheGradeCentredAndAreNotStackedWhenDrawnAgain) {
     EXPECT_FLOAT_EQ(xs.back() - xs.front(), 4 * w);
     EXPECT_LE(xs.back() + w / 2, 92.0f);
     for (engine::Node* child : icon->getChildren()) EXPECT_FLOAT_EQ(child->getPositionY(), 2);
+
+    // A damaged table's grade draws no more stars than the highest grade.
+    world->relicTable.at(0).at(3) = "100000000";
+    world->addStarToIcon(icon, 0);
+    EXPECT_EQ(stars().size(), 5u);
 }
 
 // Each effect kind, worn, moves the number the economy shows for it, and only that one.
