@@ -956,11 +956,35 @@ public:
     // of the node's left edge at half its height.
     void addRedBean(engine::Node* node, const engine::Vec2& point);
 
+    // ---- goals/Settings.cpp ----
+    // The three switches of the settings popup, by the kind changeSettingState takes.
+    enum SettingKind { SETTING_MUSIC, SETTING_SOUND, SETTING_ALERT };
+    static constexpr float SETTING_KNOB_ON_X = 23.21f;
+    static constexpr float SETTING_KNOB_OFF_X = 88.15f;
+    static constexpr float SETTING_KNOB_SLIDE_Y = 19.97f;
+
+    // Opens the settings popup (not while an animal is being created); with the developer setting
+    // "debug_grants" on, every press first grants life x 2^100 and 5000 gems.
+    virtual void onSettingClick(engine::Ref* sender);
+    // Shows a switch of the open settings popup on or off, at once or sliding; nothing when it is not open.
+    void changeSettingState(int kind, bool on, bool animate);
+    void changeItToSettingOn(engine::Node* background);
+    void changeItToSettingOff(engine::Node* background);
+    void changeSettingButtonToOn(engine::Node* knob);
+    // Each flips its stored setting and applies it: the music, the sound effects, the attack alert.
+    void onMusicClick();
+    void onSoundEffectClick();
+    void onAlertClick();
+
+private:
+    void grantDeveloperGifts();
+    engine::RefPtr<engine::Node> settingsPopup;  // the popup the switches belong to, while it may be open
+
+public:
     // ---- goals/CaptureAndSettingsStandIns.cpp ----
     virtual void onScreenCaptureClick(engine::Ref* sender);
     virtual void onScreenCaptureAllClick(engine::Ref* sender);
     virtual void onRecordClick(engine::Ref* sender);
-    virtual void onSettingClick(engine::Ref* sender);
     virtual void onAnimalOnFieldClick(Character* animal);
     virtual void onTouchesEnded(const std::vector<engine::Touch*>& touches, engine::Event* event);
 

@@ -21,6 +21,9 @@ inline constexpr const char* kAttendDay = "attend_day";  // epoch day of the las
 inline constexpr const char* kTotalPlayTime = "TOTAL_PLAY_TIME";
 inline constexpr const char* kOdinEndTime = "odin_end_time";        // the protection's end (seconds)
 inline constexpr const char* kRainingEndTime = "raining_end_time";  // the rain's end (seconds)
+// The settings popup's switches (bools, on by default); the volumes themselves are the game manager's.
+inline constexpr const char* kMusicOn = "MusicOn";
+inline constexpr const char* kSoundOn = "SoundOn";
 
 // The tree of life.
 inline constexpr const char* kTreeLevel = "Taplevel";
