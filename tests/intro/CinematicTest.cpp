@@ -230,10 +230,10 @@ TEST_F(CinematicTest, TheTimelinePlaysEachPhaseInTurnAndReachesTheTouchPromptOnc
     EXPECT_NE(prompt->getOpacity(), opacity) << "blinking";
 
     touchEndsAt(0);
-    step();
+    for (const engine::Sprite* piece : intro->nearGrassStrip) EXPECT_EQ(piece->getParent(), nullptr);
+    step();  // the intro is gone from here on
     EXPECT_EQ(director->getRunningScene(), mainScene());
     EXPECT_TRUE(holdsMusic(MUSIC_MAIN));
-    for (const engine::Sprite* piece : intro->nearGrassStrip) EXPECT_EQ(piece->getParent(), nullptr);
 }
 
 TEST_F(CinematicTest, TheHerdCrossesRightToLeftAndNothingStaysBehind) {
