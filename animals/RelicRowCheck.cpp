@@ -6,7 +6,6 @@
 
 namespace {
 constexpr int kColumns = 16;
-constexpr int kMaxGrade = 5;
 
 bool allDigits(std::string_view text) {
     if (text.empty()) return false;
@@ -52,8 +51,8 @@ std::vector<std::string> relicRowProblems(const std::vector<std::string>& row) {
     if (field(0).empty()) problems.push_back(column(0) + ": the key is empty");
     if (!isPlainIconStem(field(2))) problems.push_back(column(2) + ": the icon stem is not a plain file name");
     const std::string_view grade = field(3);
-    if (!allDigits(grade) || grade.size() > 1 || grade.front() - '0' > kMaxGrade) {
-        problems.push_back(column(3) + ": the grade is not 0 to " + std::to_string(kMaxGrade));
+    if (!allDigits(grade) || grade.size() > 1 || grade.front() - '0' > kMaxRelicGrade) {
+        problems.push_back(column(3) + ": the grade is not 0 to " + std::to_string(kMaxRelicGrade));
     }
     if (!isWeight(field(4))) problems.push_back(column(4) + ": the weight is not a percent with one decimal at most");
     for (int kind = 0; kind < RELIC_EFFECT_KIND_COUNT; ++kind) {

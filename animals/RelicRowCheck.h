@@ -8,5 +8,8 @@
 // at most one decimal place, 0 or more), 5 to 15 effect values (whole numbers, or empty for no effect).
 std::vector<std::string> relicRowProblems(const std::vector<std::string>& row);
 
+// The highest grade: the most stars a relic shows.
+inline constexpr int kMaxRelicGrade = 5;
+
 // Letters, digits, '_', '-' and '.', without "..": a stem that cannot leave the icon folder.
 bool isPlainIconStem(std::string_view stem);

@@ -35,6 +35,10 @@ void HelloWorldScene::addRelicPoint(int amount) {
     }
 }
 
+void HelloWorldScene::refundRelicPoint(int amount) {
+    store().setIntegerForKey(relickeys::kRelicPoint, clampToInt(std::int64_t{getRelicPoint()} + amount));
+}
+
 bool HelloWorldScene::isRelicUnlocked(int relic) const {
     return isRelicNumber(relic) && store().getBoolForKey(relickeys::haveIt(relic), false);
 }

@@ -32,6 +32,7 @@ class SpriteBatchNode;
 class Touch;
 namespace ui {
 class Button;
+class ImageView;
 class ScrollView;
 class Slider;
 class Text;
@@ -764,6 +765,34 @@ public:
     // "KEY_INVENTORY_SLOT_COUNT" := the field's count + 1 (nothing reads the key).
     void addInventorySlotCount();
 
+    // ---- animals/RelicDraw.cpp ----
+    // The draw popup "relicGet.csb": one relic not yet owned, for gems or relic points, shown 1.3 s after paying.
+    virtual void onGochaRelicClick(engine::Ref* sender);
+    void onGochaWithGemClick();
+    void onGochaWithRelicClick();
+    // The relic-point price of the next draw by the number owned; never affordable without a price list.
+    int getRelicPrice() const;
+    void onRelicPickLater(float dt);
+    // Rolls rand % 1000 over the weights; a roll on an owned relic or past the weights gives the lowest
+    // unowned relic. Marks the relic owned and answers it, -1 when every relic is owned.
+    int gochaRelic();
+    int getNextAvailableRelicIndex() const;  // -1 when every relic is owned
+    bool isThereRelicLeftToPick() const;
+    static constexpr float RELIC_PICK_DELAY = 1.3f;
+    static constexpr int RELIC_ROLL_RANGE = 1000;
+
+private:
+    enum class RelicCurrency { Gem, RelicPoint };
+    // Both pay paths: the refusals, the payment, the animation and the pick's timer.
+    void payRelicDraw(RelicCurrency currency);
+    int relicDrawGemPrice = 250;
+    // One draw is in flight at a time, across popups: what it cost, so that a pick that finds nothing refunds it.
+    bool relicDrawInFlight = false;
+    RelicCurrency relicDrawCurrency = RelicCurrency::Gem;
+    int relicDrawPaid = 0;
+
+public:
+
     // ---- animals/RelicEffects.cpp ----
     // Sums over the equipped relics, in relic-number order, of the relics that have the effect.
     int getRelicEffectSum(int kind) const;
@@ -775,15 +804,51 @@ public:
     std::string getRelicEffect0(int relic) const;
     std::string getRelicEffect1(int relic) const;
 
+    // ---- animals/RelicList.cpp ----
+    // The relic tab: the rows of the owned relics, each equipping or unequipping its relic, the draw and manage
+    // buttons and the five slots; slots 3 and 4 are bought with gems.
+    virtual void resetRelic();   // rebuilds the rows, then updateRelic
+    virtual void updateRelic();  // the rows' states and countdowns, the buttons and the slots
+    void onRelicItemClick(engine::Ref* sender);          // tag = relic
+    virtual void onRelicSlotClick(engine::Ref* sender);  // tag = slot
+    void tryUnlockRelicSlot(int slot);
+    // The relic's grade as stars along the node's bottom edge; earlier stars are replaced.
+    void addStarToIcon(engine::Node* node, int relic);
+    // The draw button and an unlocked slot lose the price and icon that only the layout's first look needs.
+    static void removeRelicPrice(engine::Node* node);
+
+private:
+    void buildRelicRows();
+    void updateRelicRow(engine::ui::Widget* row, int relic);
+    // The slot's relic, at 92 x 92 and the scale, with its stars, in the holder; hidden for none. Answers it.
+    int showRelicInSlot(engine::ui::ImageView* holder, int slot, float scale);
+
+public:
+    // ---- animals/RelicManagement.cpp ----
+    // The management popup (slots, the equipped relics' summed effects, every relic) and the relic detail.
+    virtual void onRelicManageClick(engine::Ref* sender);
+    void showRelicDetail(int relic);
+    void onRelicDetailClick(engine::Ref* sender);  // tag = relic
+    static constexpr int RELIC_GRID_COLUMNS = 5;
+    static constexpr int RELIC_SCROLLING_EFFECT_LINES = 6;  // more effect lines than this scroll
+
+private:
+    void showManagedSlots(engine::Node* root);
+    void showEquippedEffects(engine::ui::ScrollView* effects);
+    void buildRelicGrid(engine::ui::ScrollView* grid);
+
+public:
     // ---- animals/RelicState.cpp ----
     // The key-value store is the only record of what the player owns and wears; nothing of it is cached here.
     enum class RelicState { NotOwned, Equipped, GettingReady, Free };
     static constexpr int RELIC_SLOT_COUNT = 5;
     static constexpr int RELIC_FREE_SLOT_COUNT = 3;  // slots 0 to 2 need no purchase
 
-    // Relic points: changed only through addRelicPoint, which also counts every gain.
+    // Relic points: changed only through addRelicPoint, which also counts every gain, and given back by a refund,
+    // which is no gain.
     int getRelicPoint() const;
     void addRelicPoint(int amount);
+    void refundRelicPoint(int amount);
 
     // Owned and equipped state. Reads of a relic number outside the table answer false and writes to one
     // are refused (logged), so no key of a relic that does not exist is ever written.
@@ -859,6 +924,8 @@ public:
     virtual void onPickNormalAnimalClick(engine::Ref* sender);
     virtual void onPickRareAnimalClick(engine::Ref* sender);
     void updateNextAnimalPrice();
+    // The relic-point price of the next rare animal; the red dots read it.
+    virtual int gerRareAnimalPointPrice() const;
 
     // A draw in flight holds the tabs back; the menu tests set it.
     bool creatingAnimal = false;
@@ -878,19 +945,6 @@ public:
 
 private:
     int currentArea = 0;  // nothing changes it
-
-public:
-
-    // ---- animals/RelicScreenStandIns.cpp ----
-    virtual void updateRelic();
-    virtual void resetRelic();
-    virtual void updateMainMenuRedBean();
-    virtual void onRelicSlotClick(engine::Ref* sender);  // tag = slot
-    virtual void onGochaRelicClick(engine::Ref* sender);
-    virtual void onRelicManageClick(engine::Ref* sender);
-
-private:
-    int relicDrawGemPrice = 250;
 
 public:
 
@@ -945,8 +999,8 @@ public:
     // Progress at the current goal and that goal not claimed yet.
     bool isAchievementClaimable(int code) const;
     bool isAchievementClaimed(int code) const;
-    // Any of the page's cells claimable: the achievement tab's red dot.
-    bool isAchievementRedBeanEnabled() const;
+    // Any of the page's cells claimable: the achievement tab's red dot (virtual: the dot tests set it).
+    virtual bool isAchievementRedBeanEnabled() const;
     // Asks the play service to unlock the achievement configured for the code.
     static void unlockPlayServiceAchievement(int code);
     // The setting "achievement_id_<code>", by default "achievement_<code>".
@@ -1059,8 +1113,10 @@ public:
     // A hidden "notice_point_2.png" named "redBean" on the node, at the point; (0, 0) puts it half a dot left
     // of the node's left edge at half its height.
     void addRedBean(engine::Node* node, const engine::Vec2& point);
-    // Shows or hides the node's dot; nothing for a node without one.
+    // Shows or hides the node's dot; a node without one is left alone.
     static void showRedBean(engine::Node* node, bool visible);
+    // The dots of the animal, relic, shop and achievement tabs and of the three draw buttons.
+    virtual void updateMainMenuRedBean();
 
     // ---- goals/Settings.cpp ----
     // The three switches of the settings popup, by the kind changeSettingState takes.

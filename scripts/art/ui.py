@@ -465,9 +465,9 @@ def list_pictures():
     waiting; the settings toggle's knob while it moves; the two area icons."""
     out = [("UI/ui_list_bg_locked.png", panel(726, 104, (190, 182, 162), 12, (150, 142, 120))),
            ("UI/btnSelected.png", panel(160, 32, (214, 204, 176), 10, (150, 140, 110)))]
-    s = Picture(24, 24)
-    s.fill(star(12, 13, 11.5, 5), GOLD)
-    s.fill(star(12, 13, 7, 3), shade(GOLD, 1.2))
+    s = Picture(18, 18)  # five side by side span a 92-unit icon
+    s.fill(star(9, 9.8, 8.6, 5), GOLD)
+    s.fill(star(9, 9.8, 5.2, 3), shade(GOLD, 1.2))
     out.append(("UI/sptStar.png", s.outlined(1, GOLD_DARK)))
     alert = round_button(72, (246, 186, 80))
     _scroll(alert, 36, 40)

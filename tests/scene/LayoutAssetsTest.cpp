@@ -663,11 +663,12 @@ TEST_F(LayoutAssetsTest, MainScreenHasTheGeometryTheCodeAssumes) {
         EXPECT_LE(tab->getPositionX() - column, 696);
     }
     EXPECT_FLOAT_EQ(at("mainMenu6")->getPositionX() - column, 696);
-    // Relic buttons carry their slot as tag; slot icons are 92x92.
+    // Relic buttons carry their slot as tag; a slot's relic shows in its lock, which stands in its middle.
     for (int i = 0; i < 5; ++i) {
         const std::string n = std::to_string(i);
         EXPECT_EQ(at(("itemRelic/btn" + n).c_str())->getTag(), i);
-        EXPECT_EQ(at(("itemRelic/slot" + n + "/sptIcon").c_str())->getContentSize(), Size(92, 92));
+        EXPECT_EQ(at(("itemRelic/slot" + n).c_str())->getContentSize(), Size(92, 92));
+        EXPECT_FLOAT_EQ(at(("itemRelic/slot" + n + "/sptLock").c_str())->getPositionX(), 46);
     }
     // List rows: anchored top-left, 726x104, at x 12 of a 750-wide page.
     for (const char* row : {"svSkill/sanhoItem", "svSkill/item0"}) {

@@ -41,6 +41,15 @@ const std::multimap<std::pair<std::string, std::string>, std::string> kCodeKeys 
     {{"dialog.csb", "frame/btnCancel"}, "no"},
     {{"Prologue.csb", "btnOk"}, "ok"},
     {{"Prologue.csb", "lblPrologue1"}, "prologue 2"},
+    {{"relicGot.csb", "frame/lblRelicName"}, "relic_4"},
+    {{"relicGot.csb", "frame/lblRelicName"}, "relic_10"},
+    {{"relicGot.csb", "frame/lblRelicName"}, "relic_17"},
+    {{"relicGot.csb", "frame/lblEffect1"}, "relic effect format5"},
+    {{"HorizontalLayer.csb", "svSkill/innerContainer/item0/lblDescription"}, "relic_4"},
+    {{"HorizontalLayer.csb", "svSkill/innerContainer/item0/lblDescription"}, "relic_17"},
+    {{"HorizontalLayer.csb", "svSkill/innerContainer/item0/btnUpgrade/lblDescription"}, "getting ready"},
+    {{"HorizontalLayer.csb", "svSkill/innerContainer/item0/btnUpgrade/lblDescription"}, "equipped"},
+    {{"HorizontalLayer.csb", "svSkill/innerContainer/item0/btnUpgrade/lblPrice"}, "unequip"},
 };
 
 // Texts the code composes from keys and numbers, made in the language being checked, by file and path.

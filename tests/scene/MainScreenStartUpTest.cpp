@@ -53,8 +53,13 @@ TEST_F(MainScreenStartUpTest, CornerButtonsAndTheBulkCopies) {
 
 TEST_F(MainScreenStartUpTest, RelicSlotsTabsAndSkillButtons) {
     buildScene();
+    // The three free slots lose their price at the first refresh; the two for sale keep it.
     for (int slot = 0; slot < 5; ++slot) {
         auto* price = dynamic_cast<engine::ui::Text*>(at("itemRelic/slot" + std::to_string(slot) + "/lblPrice"));
+        if (slot < 3) {
+            EXPECT_EQ(price, nullptr) << slot;
+            continue;
+        }
         ASSERT_NE(price, nullptr);
         EXPECT_EQ(price->getString(), "999");
     }
