@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "animals/Character.h"
 #include "platform/base/Geometry.h"
 #include "platform/base/RefVector.h"
 #include "platform/scene/Layer.h"
@@ -46,9 +47,50 @@ public:
     // The cinematic's end: touches hand over, "lblTouch" blinks, the title music starts.
     void startLabelBlink();
 
-    // -- first-run cinematic --  (intro/CinematicStandIns.cpp)
-    // Builds and starts the cinematic from showIntro.
+    // -- first-run cinematic --  (intro/Cinematic.cpp)
+    static constexpr int kIntroAnimalCount = 10;
+    static constexpr int kHerdSpecies = 15;  // the herd draws from the first catalogue entries
+
+    // Builds the cinematic from showIntro and starts its timeline.
     void playCinematic();
+    void statApeAni(float delay);
+    void startHorseAni(float delay);
+    void startHorseAni2(float delay);
+    void stopHorse(float delay);
+    void hideAnimals();
+    void showAnimals();
+    void startTurningAnimals();
+    // One animal turns every 0.1 s until all ten have.
+    void turningAnimals(float dt);
+    void startAnimalsRunning();
+    void onStartRockAnimation();
+    void createExtraMountain();
+    void hideHunter();
+    // The end of the scrolling: the near baobabs go, the ten animals run off and the herd starts.
+    void stopBackgroundRun();
+    void startBackgroundsRun() { stripsRunning = true; }
+    void stopBackgroundsRun() { stripsRunning = false; }
+    // Every frame while the scenery may scroll: each strip at its own speed.
+    void runningBackground(float dt);
+    // Moves the strip's pieces right; the last piece past the right edge goes back to the left of the frame.
+    void runBackground(engine::RefVector<engine::Sprite> strip, float speed, float dt);
+    // Every frame from the end of the scrolling: the next herd animal when its time has come.
+    void animalCreating(float dt);
+
+    engine::RefVector<Character> introAnimals;  // the ten animals, then the herd
+    float herdCountdown = 0.3f;                  // seconds to the next herd animal
+    Character* apeCharacter = nullptr;
+    Character* horseCharacter1 = nullptr;
+    Character* horseCharacter2 = nullptr;
+    Character* huntersCharacter = nullptr;
+    Character* lionCharacter = nullptr;
+    bool stripsRunning = false;
+    float turnDuration = 2.0f;
+    float calmDuration = 4.5f;
+    float hiddenDuration = 2.5f;
+    float alertDuration = 1.0f;
+    int turningIndex = 0;  // the next animal to turn
+    engine::Layer* backgroundLayer = nullptr;  // ground, strips and animals
     // -- end first-run cinematic --
 
     engine::Size screenSize;  // landscape-shaped: the long side is the width

@@ -1203,6 +1203,31 @@ private:
     bool shareAfterCapture = false;
 
 public:
+    // ---- goals/Settings.cpp ----
+    // The three switches of the settings popup, by the kind changeSettingState takes.
+    enum SettingKind { SETTING_MUSIC, SETTING_SOUND, SETTING_ALERT };
+    static constexpr float SETTING_KNOB_ON_X = 23.21f;
+    static constexpr float SETTING_KNOB_OFF_X = 88.15f;
+    static constexpr float SETTING_KNOB_SLIDE_Y = 19.97f;
+
+    // Opens the settings popup (not while an animal is being created); with the developer setting
+    // "debug_grants" on, every press first grants life x 2^100 and 5000 gems.
+    virtual void onSettingClick(engine::Ref* sender);
+    // Shows a switch of the open settings popup on or off, at once or sliding; nothing when it is not open.
+    void changeSettingState(int kind, bool on, bool animate);
+    void changeItToSettingOn(engine::Node* background);
+    void changeItToSettingOff(engine::Node* background);
+    void changeSettingButtonToOn(engine::Node* knob);
+    // Each flips its stored setting and applies it: the music, the sound effects, the attack alert.
+    void onMusicClick();
+    void onSoundEffectClick();
+    void onAlertClick();
+
+private:
+    void grantDeveloperGifts();
+    engine::RefPtr<engine::Node> settingsPopup;  // the popup the switches belong to, while it may be open
+
+public:
     // ---- goals/Shop.cpp ----
     // The shop's rows: the row's place on the page, its button's tag and the number in its cool-down key.
     enum ShopItemIndex : int {
@@ -1235,6 +1260,4 @@ public:
     static constexpr int VIDEO_RAIN_MINUTES = 3;
     static constexpr int VIDEO_LIFE_TAPS = 500;
 
-    // ---- goals/CaptureAndSettingsStandIns.cpp ----
-    virtual void onSettingClick(engine::Ref* sender);
 };

@@ -25,6 +25,9 @@ inline constexpr const char* kOdinEndTime = "odin_end_time";        // the prote
 inline constexpr const char* kRainingEndTime = "raining_end_time";  // the rain's end (seconds)
 // The tutorial's share step has been started (by the first switch into capture mode); never cleared.
 inline constexpr const char* kShareTutorial = "share_tutorial";
+// The settings popup's switches (bools, on by default); the volumes themselves are the game manager's.
+inline constexpr const char* kMusicOn = "MusicOn";
+inline constexpr const char* kSoundOn = "SoundOn";
 
 // The shop's video rows 0 to 2: the second from which the row is ready again; and the presses of any of them.
 inline std::string shopTimerEnd(int row) { return "shop_timer_end_" + std::to_string(row); }

@@ -270,8 +270,9 @@ INTRO_LOOKS = {
 }
 
 # The cinematic plays animations of its own names: each is one of the usual ones under another name.
-INTRO_ANIMATIONS = {"hors_1": {"alert": "idle2", "alert2": "idle"}, "s_gazel_1": {"rest": "idle2"},
-                    "s_gazel_3": {}, "bull_1": {}, "ape_3": {}}
+# The turn at the hunters' car plays "alert": the head looks about, as in the first idle.
+INTRO_ANIMATIONS = {"hors_1": {"alert": "idle2", "alert2": "idle"}, "s_gazel_1": {"rest": "idle2", "alert": "idle"},
+                    "s_gazel_3": {"alert": "idle"}, "bull_1": {"alert": "idle"}, "ape_3": {"alert": "idle"}}
 
 
 def _ears(s, kind, colour, hw, hh):

@@ -199,9 +199,9 @@ TEST_F(SkeletonAssetsTest, TheTitleThePropsAndTheCinematicLoadWithTheirAnimation
     const Named kSkeletons[] = {
         {"title", {"animation"}},          {"present", {"show_up", "idle"}},
         {"eff_call", {"eff_call_f", "eff_call_1"}}, {"intro_guys", {"drivibg", "drivibg2"}},
-        {"hors_1", {"alert", "alert2", "run"}},    {"s_gazel_1", {"idle", "rest", "run"}},
-        {"s_gazel_3", {"idle", "run"}},            {"bull_1", {"idle", "run"}},
-        {"ape_3", {"idle3", "run"}},              {"bigcat_1", {"idle", "run"}},
+        {"hors_1", {"alert", "alert2", "run"}},    {"s_gazel_1", {"idle", "rest", "alert", "run"}},
+        {"s_gazel_3", {"idle", "alert", "run"}},   {"bull_1", {"idle", "alert", "run"}},
+        {"ape_3", {"idle3", "alert", "run"}},     {"bigcat_1", {"idle", "run"}},
     };
     testsupport::LogCapture log;
     for (const Named& named : kSkeletons) {

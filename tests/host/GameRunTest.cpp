@@ -47,13 +47,13 @@ TEST_F(GameRun, QuittingThroughTheExitPopupSavesOnceAndEndsAtOnce) {
     WatchedGame app;
     // The script would go on for a minute: the yes ends the run on the frame of the click.
     const auto result = runHeadless(app, {"--assets", std::string(MQ_BINARY_DIR) + "/assets", "--dump-store", "--script",
-                                          writeScript("wait 4.5\ntap 667 375\nwait 1\nkey back\nwait 0.5\n"
+                                          writeScript("wait 23.5\ntap 667 375\nwait 1\nkey back\nwait 0.5\n"
                                                       "click world/dialog/frame/btnOk\nwait 60\n")});
     ASSERT_EQ(result.code, 0) << result.err;
     EXPECT_EQ(app.backgrounds, 1) << "one pass through the background path";
     EXPECT_TRUE(app.mainSceneRunning);
     EXPECT_NE(result.out.find(std::string(scenekeys::kLife) + "="), std::string::npos) << result.out;
-    EXPECT_LT(engine::Clock::now(), kEpoch + 10) << "no more frames after the yes";
+    EXPECT_LT(engine::Clock::now(), kEpoch + 30) << "no more frames after the yes";
 }
 
 TEST_F(GameRun, ATouchDuringTheLogoDoesNothing) {
@@ -66,16 +66,16 @@ TEST_F(GameRun, ATouchDuringTheLogoDoesNothing) {
 
 TEST_F(GameRun, ATapAfterTheLogoPlaysTheMainSceneWhichTurnsAndGoesToTheBackgroundWithTheProgram) {
     {
-        WatchedGame app;  // the first run: the touch prompt
-        const auto result = runGame(app, "wait 4.5\ntap 667 375\nwait 0.5\nresize 750 1334\nwait 0.5\n"
+        WatchedGame app;  // the first run: the cinematic, then its touch prompt
+        const auto result = runGame(app, "wait 23.5\ntap 667 375\nwait 0.5\nresize 750 1334\nwait 0.5\n"
                                          "background\ndump\nclock +600\nforeground\nwait 0.5\n");
         ASSERT_EQ(result.code, 0) << result.err;
         EXPECT_TRUE(app.mainSceneRunning);
         EXPECT_FALSE(app.introActive);
         EXPECT_TRUE(app.portrait);
         EXPECT_EQ(app.designHeight, 1334);
-        // The store as the background left it: the life and the time of leaving, 5.5 s (and a tap's frame) in.
-        EXPECT_NE(result.out.find(std::string(scenekeys::kLastPausedTime) + "=" + std::to_string(kEpoch + 5) + "\n"),
+        // The store as the background left it: the life and the time of leaving, 24.5 s (and a tap's frame) in.
+        EXPECT_NE(result.out.find(std::string(scenekeys::kLastPausedTime) + "=" + std::to_string(kEpoch + 24) + "\n"),
                   std::string::npos)
             << result.out;
         EXPECT_NE(result.out.find(std::string(scenekeys::kLife) + "="), std::string::npos) << result.out;

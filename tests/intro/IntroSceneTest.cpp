@@ -18,6 +18,7 @@
 #include "platform/store/FileUtils.h"
 #include "platform/ui/Text.h"
 #include "scene/SceneKeys.h"
+#include "tests/intro/IntroTest.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -43,47 +44,7 @@ engine::Rect screenRect(const engine::Node* node) {
     return engine::Rect(minX, minY, maxX - minX, maxY - minY);
 }
 
-class IntroSceneTest : public testsupport::GameTest {
-protected:
-    static constexpr float kLogoSeconds = 4.0f;
-
-    // The shipped assets with the intro's two music files, which the recording audio then plays.
-    void SetUp() override {
-        GameTest::SetUp();
-        for (int music : {MUSIC_TITLE, MUSIC_MAIN}) {
-            testsupport::overlayFile(assets.fsPath(), kSoundEffects[static_cast<size_t>(music)].file, "music");
-        }
-        engine::FileUtils::getInstance().setResourceRoot(assets.path());
-    }
-
-    // The intro as the launch starts it, on a screen of the given size, after its first frame.
-    void startIntro(float width = kWidth, float height = kHeight) {
-        launch();
-        engine::View* view = director->getView();
-        view->setFrameSize(width, height);
-        view->setDesignResolutionSize(width, height, engine::ResolutionPolicy::FIXED_HEIGHT);
-        director->runWithScene(IntroScene::createScene());
-        step();
-        intro = manager()->introScene;
-        ASSERT_NE(intro, nullptr);
-        world = dynamic_cast<HelloWorldScene*>(manager()->getWorld());
-        ASSERT_NE(world, nullptr);
-    }
-    void returningPlayer() { store().setBoolForKey(scenekeys::kFirstTime, false); }
-    void touchEndsAt(int finger, const engine::Vec2& point = {667, 375}) {
-        director->getEventDispatcher()->dispatchTouchBegan(finger, point);
-        director->getEventDispatcher()->dispatchTouchEnded(finger, point);
-    }
-    engine::Scene* mainScene() const { return dynamic_cast<engine::Scene*>(world->getParent()); }
-    // Whether the music held is that of the sound table's entry.
-    bool holdsMusic(int index) const {
-        return audio->music().path.ends_with(std::string_view(kSoundEffects[static_cast<size_t>(index)].file));
-    }
-    int musicPlays() const { return audio->music().plays; }
-
-    testsupport::TempDir assets;
-    IntroScene* intro = nullptr;
-};
+using IntroSceneTest = testsupport::IntroTest;
 
 TEST_F(IntroSceneTest, TheIntroRegistersAndBuildsTheMainSceneBeforeItsFirstFrame) {
     startIntro();
@@ -141,7 +102,7 @@ TEST_F(IntroSceneTest, TwoTouchesBeforeTheSwitchHandOverOnceAndStartTheMainMusic
     EXPECT_EQ(director->getRunningScene(), mainScene());
 }
 
-TEST_F(IntroSceneTest, TheFirstRunClearsItsFlagAndEndsOnTheBlinkingTouchPrompt) {
+TEST_F(IntroSceneTest, TheFirstRunClearsItsFlagAsTheCinematicBegins) {
     startIntro();
     EXPECT_TRUE(store().getBoolForKey(scenekeys::kFirstTime, true));
     stepSeconds(kLogoSeconds);
@@ -149,19 +110,10 @@ TEST_F(IntroSceneTest, TheFirstRunClearsItsFlagAndEndsOnTheBlinkingTouchPrompt) 
     ASSERT_NE(intro->introRoot, nullptr);
     EXPECT_EQ(intro->introRoot->getLocalZOrder(), IntroScene::kIntroRootZ);
     EXPECT_EQ(intro->introRoot->getContentSize(), engine::Size(1334, 750));
-    EXPECT_TRUE(intro->touchEnabled);
-    EXPECT_TRUE(holdsMusic(MUSIC_TITLE));
-
-    auto* prompt = engine::ui::findByPath<engine::ui::Text>(intro->introRoot, "lblTouch");
-    ASSERT_NE(prompt, nullptr);
-    stepSeconds(0.3f);
-    EXPECT_EQ(prompt->getOpacity(), 255) << "faded in";
-    stepSeconds(0.5f + 0.3f);
-    EXPECT_EQ(prompt->getOpacity(), 0) << "and out again";
-
+    EXPECT_FALSE(intro->touchEnabled) << "the cinematic lets no touch through yet";
     touchEndsAt(0);
     step();
-    EXPECT_EQ(director->getRunningScene(), mainScene());
+    EXPECT_EQ(director->getRunningScene(), intro->getParent());
 }
 
 TEST_F(IntroSceneTest, TheLogoStandsUprightInTheLandscapeFrameOnEitherScreen) {
