@@ -432,23 +432,24 @@ public:
     bool tutorialGoalMet = false;
     engine::Node* selectedNode = nullptr;  // target of the developer placing tool
 
-    // ---- scene/TutorialAndHunterStandIns.cpp ----
-    // The tutorial's step for this frame; true when the frame ends there.
+    // ---- scene/TutorialSteps.cpp ----
+    // The first-run tutorial's step machine, run by the main loop while a tutorial shows: it tests the goal
+    // once the explanation is put away, moves on to the next step, keeps the goal's progress on the panel and
+    // points the finger. True when the frame ends there.
     virtual bool updateTutorialStep(float dt);
-    bool doAttackIsSuccess(bool unattended);
-    virtual void showAttackResult(bool success, bool unattended);
-    virtual void showAttackReady();
-    virtual void checkAbsentAttack();
-    void updateNotification();
+    bool isTutorialGoalMet() const;
+    // The panel's finger, taken (still wiggling) onto a button, beside its left edge.
+    void pointTutorialFingerAt(engine::Node* button);
+    // Takes the finger off the plant and draw buttons, wherever a step left it.
+    void removeTutorialFingers();
+    // The buttons the first steps point at: plant row 0's and the normal draw's; null before they exist.
+    engine::Node* tutorialPlantButton() const;
+    engine::Node* tutorialDrawButton() const;
+    static constexpr int TUTORIAL_TAP_GOAL = 200;
 
-    // The main loop's settlement of the attacks missed while away; the loop tests and the application's
-    // foreground path set it.
-    bool absentAttackPending = true;
-
-private:
+    // Seconds during which the panel's button ignores taps; the step machine sets it at each step change and
+    // counts it down. The tutorial tests set it.
     float tutorialClickGuard = 1.0f;
-
-public:
 
     // ---- economy/AbsentReward.cpp ----
     // "KEY_LAST_PAUSED_TIME" := now: going to the background and every tab press stamp the time of leaving.
@@ -688,6 +689,16 @@ public:
     engine::RefVector<engine::Sprite> fallingLeaves;  // at most 50
 
 public:
+    // ---- animals/AbsentAttacks.cpp ----
+    // The attacks whose hour passed while the game was closed or away, at most MAX_ABSENT_ATTACKS, each
+    // settled unattended one after the other, then one summary popup ("defenseMultiple.csb").
+    virtual void checkAbsentAttack();
+    static constexpr int MAX_ABSENT_ATTACKS = 10;
+
+    // The main loop settles them on the next frame that finds it set; start-up and the application's
+    // foreground path set it, and so do the loop tests.
+    bool absentAttackPending = true;
+
     // ---- animals/AnimalCatalogue.cpp ----
     // The columns of "animals.csv" and "animalPrice.csv" the game reads, kept as text; index = catalogue index
     // (species tables) or purchase number (price tables). Filled once at start-up, never changed afterwards.
@@ -725,6 +736,44 @@ public:
     std::vector<std::string> csvRareAnimalPointPrice; // column 6: relic points of a rare draw
     std::vector<std::string> csvRelicPointPrice;      // column 7: relic points of a relic draw
 
+    // ---- animals/HunterAttack.cpp ----
+    // The hourly hunter: whether the herd holds an attack off, the defence popup with its countdown, the
+    // result popup, the animal the hunters may take and the notification of the next attack.
+    // Defended under protection, else when the herd's survival power (cut to 80 % unattended) reaches the
+    // hunter's power, in single precision.
+    static bool isAttackDefended(bool protection, int survivalPower, int hunterLevel, bool unattended);
+    // The outcome against the stored hunter level, the herd now and the protection now.
+    bool doAttackIsSuccess(bool unattended);
+    // The defence popup, opened by the attack's warning icon; the first one also explains the hunter.
+    virtual void showAttackReady();
+    void updateAttackReady(float dt);  // every second while the defence popup is open
+    void startDefense();               // the defence popup's button: an attended attack
+    // Applies an attack's result (relic point, hunter level, a taken animal) and shows it.
+    virtual void showAttackResult(bool success, bool unattended);
+    // The hunters take one owned animal, each equally likely; false (nothing taken) when none is owned.
+    bool huntAnimal();
+    // Cancels the scheduled notifications and schedules the one of the next unattended attack (when alerts
+    // are on).
+    void updateNotification();
+
+    static constexpr const char* ATTACK_READY_SCHEDULE = "updateAttackReady";
+    static constexpr float UNATTENDED_FACTOR = 0.8f;
+    static constexpr int HUNT_CHANCE_PERCENT = 5;  // a draw mod 100 of at most 4
+    static constexpr int HUNT_FIELD_MINIMUM = 3;
+    static constexpr int REWARD_RELIC_COUNT_LIMIT = 100;
+    static constexpr int LEVEL_AFTER_DEFENCE = 1;
+    static constexpr int LEVEL_AFTER_LOSS = -2;
+
+private:
+    // A lost attack draws the hunt's chance; an animal is taken when it comes up and the field has more than
+    // HUNT_FIELD_MINIMUM animals. True when one was taken (the life per tap and per second then follow).
+    bool rollHunt();
+    // The hunter's level after an attack (+1 for a defence, -2 for a loss), stored unless protection is on;
+    // the best level stored follows it up.
+    void storeHunterLevel(int level);
+    void recordBestHunterLevel();
+
+public:
     // ---- animals/OwnedAnimals.cpp ----
     // Every animal obtained is a stored id with a species and an area; nothing here is cached, every query
     // reads the store.
@@ -955,6 +1004,25 @@ public:
     // A hidden "notice_point_2.png" named "redBean" on the node, at the point; (0, 0) puts it half a dot left
     // of the node's left edge at half its height.
     void addRedBean(engine::Node* node, const engine::Vec2& point);
+
+    // ---- goals/TutorialNode.cpp ----
+    // The tutorial's steps: the value of tutorialStep and the number in its texts.
+    enum TutorialStep : int {
+        TUTORIAL_START = -1,  // armed: the next frame shows step 0
+        TUTORIAL_TAP = 0,     // tap the field 200 times
+        TUTORIAL_PLANT,       // unlock the first plant
+        TUTORIAL_ANIMAL,      // obtain an animal
+        TUTORIAL_ATTACK,      // the hunter explained, with the first defence popup
+        TUTORIAL_SHARE,       // sharing explained, with the first capture mode
+        TUTORIAL_END,         // the closing words
+    };
+    // The panel of the current step ("TutorialNode.csb", in place of the one before): the explanation with its
+    // button, the goal hidden until the explanation is put away, the finger hidden and wiggling.
+    void removeAndCreateTutorialNode();
+    // The panel's button: ends the share and closing steps, otherwise puts the explanation away.
+    void onTutorialClick();
+    // The language sheet's goal text of a step ("tutorial order <step>").
+    static std::string tutorialOrderKey(int step);
 
     // ---- goals/CaptureAndSettingsStandIns.cpp ----
     virtual void onScreenCaptureClick(engine::Ref* sender);

@@ -14,6 +14,9 @@ inline constexpr const char* kLastPausedTime = "KEY_LAST_PAUSED_TIME";
 inline constexpr const char* kLastAttackCheckTime = "KEY_LAST_ATTACK_CHECK_TIME";
 // The hunter's level: each lost or won attack moves it; its power is (level + 1) x 100.
 inline constexpr const char* kAttackerLevel = "KEY_ATTACKER_LEVEL";
+inline constexpr const char* kBestHunterLevel = "KEY_BEST_HUNTER_LEVEL";    // the highest hunter level stored
+inline constexpr const char* kRewardRelicCount = "KEY_REWARD_RELIC_COUNT";  // hourly defences won, up to 100
+inline constexpr const char* kTutorialAttackDone = "tutorial_attack_done";  // the hunter has been explained
 inline constexpr const char* kFirstTime = "KEY_IS_FIRST_TIME";
 inline constexpr const char* kPrologueDone = "prologueDone";
 inline constexpr const char* kTutorialDone = "tutorial_done";
