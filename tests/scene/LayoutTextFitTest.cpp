@@ -39,6 +39,14 @@ const std::multimap<std::pair<std::string, std::string>, std::string> kCodeKeys 
     {{"dialog.csb", "frame/btnCancel"}, "no"},
     {{"Prologue.csb", "btnOk"}, "ok"},
     {{"Prologue.csb", "lblPrologue1"}, "prologue 2"},
+    {{"defenseReady.csb", "frame/lblTitle"}, "Time left 00:59:59"},
+    {{"defenseReady.csb", "frame/btnOk/lblText"}, "get off"},
+    {{"defenseFailed.csb", "frame/lblTitle"}, "defense success"},
+    {{"defenseFailed.csb", "frame/btnOk/lblText"}, "defense success ok"},
+    {{"defenseFailed.csb", "frame/btnOk/lblText"}, "defense failed ok"},
+    {{"defenseFailed.csb", "frame/lblResultTitle3"}, "receive"},
+    {{"defenseFailed.csb", "frame/lblResultTitle4"}, "hunter level rose"},
+    {{"defenseMultiple.csb", "frame/lblResultTitle5"}, "hunter level reduce"},
 };
 
 const int kLanguages[] = {GameManager::LANGUAGE_KOREAN, GameManager::LANGUAGE_JAPANESE, 0};
