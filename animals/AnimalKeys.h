@@ -22,4 +22,10 @@ inline std::string countInArea(int area, int speciesNumber) {
 inline std::string hunted(int catalogueIndex) { return "HUNTED_" + std::to_string(catalogueIndex); }
 inline std::string areaUnlocked(int area) { return "AreaUnlocked" + std::to_string(area); }
 
+// The draws: rare animals bought with gems (they leave the relic-point price where it was), and the animals
+// and rare animals ever drawn, which the achievement statistics show.
+inline const std::string kAnimalByGem = "ANIMAL_BY_GEM";
+inline const std::string kTotalAnimalCreate = "KEY_TOTAL_ANIMAL_CREATE";
+inline const std::string kTotalRareAnimalCreate = "KEY_TOTAL_RARE_ANIMAL_CREATE";
+
 }  // namespace animalkeys
