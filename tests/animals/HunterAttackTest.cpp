@@ -290,7 +290,11 @@ TEST_F(HunterTest, TheFirstDefencePopupExplainsTheHunterAndHoldsTheAttackUntilIt
     ASSERT_NE(world->popupSecond, nullptr);
     EXPECT_EQ(engine::ui::findByPath(world->popupSecond, "frame/btnOk"), ok);
 
-    // Closing the popup ends the explanation; the next frame settles the hour that passed.
+    // A first tap anywhere puts the explanation away; closing the popup then ends that tutorial step, and the
+    // next frame settles the hour that passed.
+    ASSERT_TRUE(tap("world/defenseReady/frame/btnCloseBig"));
+    EXPECT_TRUE(world->tutorialActive);
+    EXPECT_EQ(world->popupSecond->getName(), "defenseReady");
     ASSERT_TRUE(tap("world/defenseReady/frame/btnCloseBig"));
     EXPECT_FALSE(world->tutorialActive);
     EXPECT_EQ(world->tutorialNode, nullptr);

@@ -8,6 +8,7 @@
 #include "foundation/GameManager.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Widget.h"
 #include "scene/HelloWorldScene.h"
 #include "scene/SceneKeys.h"
 #include "tests/support/GameHarness.h"
@@ -60,9 +61,18 @@ TEST_F(TutorialStepsTest, AFirstRunWalksFromTheTapsToTheClosingWords) {
              ASSERT_TRUE(tap("world/mainLayout/svSkill/sanhoItem0/btnUpgrade"));
          },
          &HelloWorldScene::tutorialPlantButton},
-        // The draw's own effect is another subsystem's: the goal sees an animal being made.
+        // The first normal draw; the goal sees the animal being made.
         {HelloWorldScene::TUTORIAL_ANIMAL, "tutorial 2", [&] { return world->theLife->getExpression() + "/5.0k"; },
-         [&] { world->creatingAnimal = true; }, &HelloWorldScene::tutorialDrawButton},
+         [&] {
+             world->theLife->resetNum();
+             world->theLife->addNum(5, 1);
+             auto* draw = dynamic_cast<engine::ui::Widget*>(world->tutorialDrawButton());
+             ASSERT_NE(draw, nullptr);
+             ASSERT_TRUE(draw->acceptsTouchAt(worldCentre(draw)));
+             tapAt(worldCentre(draw));
+             EXPECT_TRUE(world->creatingAnimal);
+         },
+         &HelloWorldScene::tutorialDrawButton},
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.description);
