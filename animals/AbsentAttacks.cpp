@@ -9,7 +9,6 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LayoutLoader.h"
-#include "platform/ui/Text.h"
 #include "scene/HelloWorldScene.h"
 #include "scene/SceneKeys.h"
 #include "scene/WidgetLookup.h"
@@ -17,14 +16,6 @@
 namespace {
 
 engine::KeyValueStore& store() { return engine::KeyValueStore::getInstance(); }
-
-void setText(engine::Node* root, const std::string& path, const std::string& text) {
-    GameManager::setStringWithLocalizedFont(text, findWidget<engine::ui::Text>(root, path));
-}
-
-void setTextOfKey(engine::Node* root, const std::string& path, const std::string& key) {
-    GameManager::setLocalizedString(findWidget<engine::ui::Text>(root, path), key);
-}
 
 }  // namespace
 
@@ -64,19 +55,19 @@ void HelloWorldScene::checkAbsentAttack() {
     closePopup();
     engine::Node* root = engine::ui::LayoutLoader::createNode("defenseMultiple.csb");
     if (!openPopup(root, PopupPlace::FirstFree, true, {"btnBlock", "frame/btnCloseBig", "frame/btnOk"})) return;
-    setTextOfKey(root, "frame/lblTitle", "defense result");
-    setTextOfKey(root, "frame/btnOk/lblText", "ok");
-    setText(root, "frame/lblResultValue1", std::to_string(defended));
-    setText(root, "frame/lblResultValue2", std::to_string(lost));
+    setPopupTextOfKey(root, "frame/lblTitle", "defense result");
+    setPopupTextOfKey(root, "frame/btnOk/lblText", "ok");
+    setPopupText(root, "frame/lblResultValue1", std::to_string(defended));
+    setPopupText(root, "frame/lblResultValue2", std::to_string(lost));
     findWidget<engine::ui::ImageView>(root, "frame/sptImage")->loadTexture("attack_ready.png");
-    setText(root, "frame/lblResultValue3", std::to_string(relicPoints));
-    setText(root, "frame/lblResultValue4", std::to_string(taken));
-    setTextOfKey(root, "frame/lblResultTitle1", "defense success");
-    setTextOfKey(root, "frame/lblResultTitle2", "defense failed");
-    setTextOfKey(root, "frame/lblResultTitle3", "receive");
-    setTextOfKey(root, "frame/lblResultTitle4", "animal lost");
+    setPopupText(root, "frame/lblResultValue3", std::to_string(relicPoints));
+    setPopupText(root, "frame/lblResultValue4", std::to_string(taken));
+    setPopupTextOfKey(root, "frame/lblResultTitle1", "defense success");
+    setPopupTextOfKey(root, "frame/lblResultTitle2", "defense failed");
+    setPopupTextOfKey(root, "frame/lblResultTitle3", "receive");
+    setPopupTextOfKey(root, "frame/lblResultTitle4", "animal lost");
     // A rise only when the hunter ends higher than he started, however the stored level moved.
-    setText(root, "frame/lblResultTitle5",
+    setPopupText(root, "frame/lblResultTitle5",
             safeFormat(GameManager::getText(levelBefore < level ? "hunter level rose" : "hunter level reduce"),
                        {static_cast<std::int64_t>(levelAfter) + 1}));
 }

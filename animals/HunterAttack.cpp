@@ -44,15 +44,15 @@ engine::ui::Text* textAt(engine::Node* root, const std::string& path) {
     return findWidget<engine::ui::Text>(root, path);
 }
 
-void setText(engine::Node* root, const std::string& path, const std::string& text) {
+}  // namespace
+
+void HelloWorldScene::setPopupText(engine::Node* root, const std::string& path, const std::string& text) {
     GameManager::setStringWithLocalizedFont(text, textAt(root, path));
 }
 
-void setTextOfKey(engine::Node* root, const std::string& path, const std::string& key) {
+void HelloWorldScene::setPopupTextOfKey(engine::Node* root, const std::string& path, const std::string& key) {
     GameManager::setLocalizedString(textAt(root, path), key);
 }
-
-}  // namespace
 
 bool HelloWorldScene::isAttackDefended(bool protection, int survivalPower, int hunterLevel, bool unattended) {
     if (protection) return true;
@@ -73,7 +73,7 @@ void HelloWorldScene::showAttackReady() {
     engine::Node* root = engine::ui::LayoutLoader::createNode("defenseReady.csb");
     if (!openPopup(root, PopupPlace::Second)) return;
     schedule([this](float dt) { updateAttackReady(dt); }, 1.0f, ATTACK_READY_SCHEDULE);
-    setText(root, "frame/lblTitle", timeLeftInHour());
+    setPopupText(root, "frame/lblTitle", timeLeftInHour());
 
     auto* ok = findWidget<engine::ui::Button>(root, "frame/btnOk");
     ok->addClickEventListener([this](engine::Ref*) { startDefense(); });
@@ -83,22 +83,22 @@ void HelloWorldScene::showAttackReady() {
         shield->setPosition(0, ok->getContentSize().height);
         ok->addChild(shield);
     }
-    setTextOfKey(root, "frame/btnOk/lblText", "get off");
+    setPopupTextOfKey(root, "frame/btnOk/lblText", "get off");
 
     const int level = storedHunterLevel();
     const int survival = getTotalSurvivalPower();
-    setText(root, "frame/lblResultValue0", levelText(level));
-    setText(root, "frame/lblResultValue1", std::to_string(getAttackerPower(level)));
-    setText(root, "frame/lblResultValue2", std::to_string(survival));
+    setPopupText(root, "frame/lblResultValue0", levelText(level));
+    setPopupText(root, "frame/lblResultValue1", std::to_string(getAttackerPower(level)));
+    setPopupText(root, "frame/lblResultValue2", std::to_string(survival));
     // The share the unattended cut takes, from the factor itself.
     const int cutPercent = truncateToInt((1.0f - UNATTENDED_FACTOR) * 100.0f + 0.5f);
-    setText(root, "frame/lblResultValue3",
+    setPopupText(root, "frame/lblResultValue3",
             std::to_string(truncateToInt(static_cast<float>(survival) * UNATTENDED_FACTOR)) + " (-" +
                 std::to_string(cutPercent) + "%)");
-    setTextOfKey(root, "frame/lblResultTitle0", "hunter");
-    setTextOfKey(root, "frame/lblResultTitle1", "attack power");
-    setTextOfKey(root, "frame/lblResultTitle2", "survival power when defense");
-    setTextOfKey(root, "frame/lblResultTitle3", "survival power when unattended");
+    setPopupTextOfKey(root, "frame/lblResultTitle0", "hunter");
+    setPopupTextOfKey(root, "frame/lblResultTitle1", "attack power");
+    setPopupTextOfKey(root, "frame/lblResultTitle2", "survival power when defense");
+    setPopupTextOfKey(root, "frame/lblResultTitle3", "survival power when unattended");
 
     if (!store().getBoolForKey(scenekeys::kTutorialAttackDone, false)) {
         tutorialActive = true;
@@ -110,7 +110,7 @@ void HelloWorldScene::showAttackReady() {
 }
 
 void HelloWorldScene::updateAttackReady(float) {
-    if (popupSecond) setText(popupSecond, "frame/lblTitle", timeLeftInHour());
+    if (popupSecond) setPopupText(popupSecond, "frame/lblTitle", timeLeftInHour());
 }
 
 void HelloWorldScene::startDefense() { showAttackResult(doAttackIsSuccess(false), false); }
@@ -143,31 +143,31 @@ void HelloWorldScene::showAttackResult(bool success, bool unattended) {
 
     engine::Node* root = engine::ui::LayoutLoader::createNode("defenseFailed.csb");
     if (!openPopup(root, PopupPlace::Second, true, kResultClosers)) return;
-    setTextOfKey(root, "frame/lblTitle", success ? "defense success" : "defense failed");
-    setTextOfKey(root, "frame/btnOk/lblText", success ? "defense success ok" : "defense failed ok");
+    setPopupTextOfKey(root, "frame/lblTitle", success ? "defense success" : "defense failed");
+    setPopupTextOfKey(root, "frame/btnOk/lblText", success ? "defense success ok" : "defense failed ok");
 
     engine::ui::Text* lostName = textAt(root, "frame/lblResultLostAnimalName");
     lostName->setVisible(!success);
-    setText(root, "frame/lblResultValue0", levelText(level));
-    setText(root, "frame/lblResultValue1", std::to_string(getAttackerPower(level)));
+    setPopupText(root, "frame/lblResultValue0", levelText(level));
+    setPopupText(root, "frame/lblResultValue1", std::to_string(getAttackerPower(level)));
     const float factor = unattended ? UNATTENDED_FACTOR : 1.0f;
-    setText(root, "frame/lblResultValue2", std::to_string(truncateToInt(static_cast<float>(survival) * factor)));
+    setPopupText(root, "frame/lblResultValue2", std::to_string(truncateToInt(static_cast<float>(survival) * factor)));
     engine::ui::Text* received = textAt(root, "frame/lblResultValue3");
     if (success) {
         received->setString("1");
     } else {
         findWidget<engine::ui::ImageView>(root, "frame/sptImage")->loadTexture("attack_failed.png");
         // "None" when the hunters took nothing; the taken animal itself is not named.
-        setText(root, "frame/lblResultLostAnimalName", lostText);
+        setPopupText(root, "frame/lblResultLostAnimalName", lostText);
         received->setVisible(false);
     }
     findWidget<engine::ui::ImageView>(root, "frame/sptRelic")->setVisible(success);
 
-    setTextOfKey(root, "frame/lblResultTitle0", "hunter");
-    setTextOfKey(root, "frame/lblResultTitle1", "attack power");
-    setTextOfKey(root, "frame/lblResultTitle2", "defense survival power");
-    setTextOfKey(root, "frame/lblResultTitle3", success ? "receive" : "animal lost");
-    setText(root, "frame/lblResultTitle4",
+    setPopupTextOfKey(root, "frame/lblResultTitle0", "hunter");
+    setPopupTextOfKey(root, "frame/lblResultTitle1", "attack power");
+    setPopupTextOfKey(root, "frame/lblResultTitle2", "defense survival power");
+    setPopupTextOfKey(root, "frame/lblResultTitle3", success ? "receive" : "animal lost");
+    setPopupText(root, "frame/lblResultTitle4",
             safeFormat(GameManager::getText(success ? "hunter level rose" : "hunter level reduce"),
                        {static_cast<std::int64_t>(newLevel) + 1}));
 }

@@ -830,6 +830,9 @@ private:
     // the best level stored follows it up.
     void storeHunterLevel(int level);
     void recordBestHunterLevel();
+    // A text of a popup the hunter's screens fill: as given, or the language sheet's text of a key.
+    static void setPopupText(engine::Node* root, const std::string& path, const std::string& text);
+    static void setPopupTextOfKey(engine::Node* root, const std::string& path, const std::string& key);
 
 public:
     // ---- animals/OwnedAnimals.cpp ----
