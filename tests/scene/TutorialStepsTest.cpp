@@ -41,6 +41,7 @@ protected:
 
 TEST_F(TutorialStepsTest, AFirstRunWalksFromTheTapsToTheClosingWords) {
     buildScene();
+    stepSeconds(2.5f);  // past the first day's quest reset, which starts the tap count again
     const struct {
         int step;
         const char* description;
@@ -114,6 +115,7 @@ TEST_F(TutorialStepsTest, AFirstRunWalksFromTheTapsToTheClosingWords) {
 
 TEST_F(TutorialStepsTest, TapsBeforeTheExplanationIsPutAwayCountButTheGoalWaitsForIt) {
     buildScene();
+    stepSeconds(2.5f);  // past the first day's quest reset
     world->tapQuestCount = 250;
     step(90);
     EXPECT_EQ(world->tutorialStep, HelloWorldScene::TUTORIAL_TAP);
@@ -158,6 +160,7 @@ TEST_F(TutorialStepsTest, TheFrameThatStoresTheTutorialEndsThere) {
 
 TEST_F(TutorialStepsTest, ClosingAPopupCutsTheTutorialShortAndTakesTheFingerAway) {
     buildScene();
+    stepSeconds(2.5f);
     world->tapQuestCount = 200;
     dismiss();
     step();
@@ -176,6 +179,7 @@ TEST_F(TutorialStepsTest, ClosingAPopupCutsTheTutorialShortAndTakesTheFingerAway
 
 TEST_F(TutorialStepsTest, AnExplanationThatTakesOverTakesTheFingerToo) {
     buildScene();
+    stepSeconds(2.5f);
     world->tapQuestCount = 200;
     dismiss();
     step();
