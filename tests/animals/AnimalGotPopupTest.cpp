@@ -8,6 +8,7 @@
 #include "animals/AnimalBackdrop.h"
 #include "animals/AnimalKeys.h"
 #include "animals/Character.h"
+#include "platform/base/Ref.h"
 #include "platform/runtime/Clock.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
@@ -142,7 +143,7 @@ TEST_F(AnimalGotPopupTest, TheBackdropFollowsTheDevicesLocalHour) {
 TEST_F(AnimalGotPopupTest, ItTakesTheTopSlotAfterClosingWhatWasThereAndClosesByItsButtons) {
     buildScene();
     world->showAnimalDrawPopup(true);
-    engine::Node* drawPopup = world->popupFirst;
+    const engine::RefPtr<engine::Node> drawPopup(world->popupFirst);  // held: closing it lets it go
     show(drawtest::kMeerkat, false);
     EXPECT_EQ(drawPopup->getParent(), nullptr);  // closed first
     EXPECT_EQ(world->popupFirst->getName(), "animalGot");
