@@ -7,9 +7,6 @@ namespace animalkeys {
 
 inline const std::string kNextId = "KEY_NEXT_ID";
 inline const std::string kInventorySlotCount = "KEY_INVENTORY_SLOT_COUNT";
-// Lifetime counts of the draws, shown on the achievement page.
-inline const std::string kTotalAnimalCreate = "KEY_TOTAL_ANIMAL_CREATE";
-inline const std::string kTotalRareAnimalCreate = "KEY_TOTAL_RARE_ANIMAL_CREATE";
 
 inline const std::string kAreaForIdPrefix = "KEY_AREA_FOR_ID_";
 inline const std::string kIndexForIdPrefix = "KEY_INDEX_FOR_ID_";
@@ -24,5 +21,11 @@ inline std::string countInArea(int area, int speciesNumber) {
 }
 inline std::string hunted(int catalogueIndex) { return "HUNTED_" + std::to_string(catalogueIndex); }
 inline std::string areaUnlocked(int area) { return "AreaUnlocked" + std::to_string(area); }
+
+// The draws: rare animals bought with gems (they leave the relic-point price where it was), and the animals
+// and rare animals ever drawn, which the achievement statistics show.
+inline const std::string kAnimalByGem = "ANIMAL_BY_GEM";
+inline const std::string kTotalAnimalCreate = "KEY_TOTAL_ANIMAL_CREATE";
+inline const std::string kTotalRareAnimalCreate = "KEY_TOTAL_RARE_ANIMAL_CREATE";
 
 }  // namespace animalkeys

@@ -21,8 +21,6 @@
 namespace {
 
 constexpr const char* kShareText = "Share your marrowquill!";
-// The tutorial's share step, which the first switch into capture mode starts.
-constexpr int kTutorialShareStep = 4;
 // The share achievements; each unlocks its play-service achievement from its first goal on (1, 10 and 30).
 constexpr int kShareAchievements[] = {120, 121, 122};
 
@@ -47,7 +45,8 @@ void HelloWorldScene::onScreenCaptureClick(engine::Ref*) {
     if (!store.getBoolForKey(scenekeys::kShareTutorial, false)) {
         tutorialActive = true;
         store.setBoolForKey(scenekeys::kShareTutorial, true);
-        tutorialStep = kTutorialShareStep;
+        tutorialStep = TUTORIAL_SHARE;
+        removeAndCreateTutorialNode();
     }
 }
 

@@ -433,23 +433,24 @@ public:
     bool tutorialGoalMet = false;
     engine::Node* selectedNode = nullptr;  // target of the developer placing tool
 
-    // ---- scene/TutorialAndHunterStandIns.cpp ----
-    // The tutorial's step for this frame; true when the frame ends there.
+    // ---- scene/TutorialSteps.cpp ----
+    // The first-run tutorial's step machine, run by the main loop while a tutorial shows: it tests the goal
+    // once the explanation is put away, moves on to the next step, keeps the goal's progress on the panel and
+    // points the finger. True when the frame ends there.
     virtual bool updateTutorialStep(float dt);
-    bool doAttackIsSuccess(bool unattended);
-    virtual void showAttackResult(bool success, bool unattended);
-    virtual void showAttackReady();
-    virtual void checkAbsentAttack();
-    void updateNotification();
+    bool isTutorialGoalMet() const;
+    // The panel's finger, taken (still wiggling) onto a button, beside its left edge.
+    void pointTutorialFingerAt(engine::Node* button);
+    // Takes the finger off the plant and draw buttons, wherever a step left it.
+    void removeTutorialFingers();
+    // The buttons the first steps point at: plant row 0's and the normal draw's; null before they exist.
+    engine::Node* tutorialPlantButton() const;
+    engine::Node* tutorialDrawButton() const;
+    static constexpr int TUTORIAL_TAP_GOAL = 200;
 
-    // The main loop's settlement of the attacks missed while away; the loop tests and the application's
-    // foreground path set it.
-    bool absentAttackPending = true;
-
-private:
+    // Seconds during which the panel's button ignores taps; the step machine sets it at each step change and
+    // counts it down. The tutorial tests set it.
     float tutorialClickGuard = 1.0f;
-
-public:
 
     // ---- economy/AbsentReward.cpp ----
     // "KEY_LAST_PAUSED_TIME" := now: going to the background and every tab press stamp the time of leaving.
@@ -687,6 +688,16 @@ public:
     engine::RefVector<engine::Sprite> fallingLeaves;  // at most 50
 
 public:
+    // ---- animals/AbsentAttacks.cpp ----
+    // The attacks whose hour passed while the game was closed or away, at most MAX_ABSENT_ATTACKS, each
+    // settled unattended one after the other, then one summary popup ("defenseMultiple.csb").
+    virtual void checkAbsentAttack();
+    static constexpr int MAX_ABSENT_ATTACKS = 10;
+
+    // The main loop settles them on the next frame that finds it set; start-up and the application's
+    // foreground path set it, and so do the loop tests.
+    bool absentAttackPending = true;
+
     // ---- animals/AnimalCatalogue.cpp ----
     // The columns of "animals.csv" and "animalPrice.csv" the game reads, kept as text; index = catalogue index
     // (species tables) or purchase number (price tables). Filled once at start-up, never changed afterwards.
@@ -724,6 +735,105 @@ public:
     std::vector<std::string> csvRareAnimalPointPrice; // column 6: relic points of a rare draw
     std::vector<std::string> csvRelicPointPrice;      // column 7: relic points of a relic draw
 
+    // ---- animals/AnimalCreation.cpp ----
+    // A draw's three stages: the summoning effect and the counts at once, the animal on the field when the
+    // effect's opening has played, the end (and the animal-got popup) 5 s after the start. createAnimal checks
+    // neither limit nor price: the draw handlers do.
+    void createAnimal(int catalogueIndex);
+    void createAnimalLater();
+    void createAnimalDone();
+    // Where the effect plays and the new animal first stands, in field coordinates.
+    static constexpr float CALL_POINT_X = 1334;
+    static constexpr float CALL_POINT_Y = 130;
+    static constexpr float CREATION_TIME = 5.0f;
+    static constexpr int NEW_ANIMAL_IDLE_CHOICES = 6;
+
+    // A draw in flight holds the tabs back; the menu tests set it. The draw tests read the rest.
+    bool creatingAnimal = false;
+    int newAnimalId = -1;  // catalogue index of the species being created
+    Character* callEffect = nullptr;  // the latest summoning effect, until its last animation ends
+
+private:
+    bool newAnimalPending = false;  // between the first and the second stage
+
+public:
+    // ---- animals/AnimalDraw.cpp ----
+    // The possession limit, the prices and the draw handlers. Every draw refuses, paying nothing, while another
+    // runs, at the limit, without the price, or when the catalogue has no species of the class drawn.
+    void updateNextAnimalPrice();
+    // The normal draw button's price and icon.
+    virtual void updateAnimalPickTab();
+    // Relic points of the next rare draw; INT_MAX (nothing pays it) without a price table.
+    virtual int gerRareAnimalPointPrice() const;
+    virtual void onPickNormalAnimalClick(engine::Ref* sender);
+    virtual void onPickRareAnimalClick(engine::Ref* sender);
+    // The two-button draw popup; the tab opens only the rare one.
+    void showAnimalDrawPopup(bool rare);
+    void onGetNormalAnimalByPoint();
+    void onGetNormalAnimalByGem();
+    void onGetRareAnimalByPoint();
+    void onGetRareAnimalByGem();
+    // A random species of the class ("normal", "rare"); nothing when the catalogue has none.
+    std::optional<int> pickAnimalOfClass(const std::string& animalClass) const;
+
+    static constexpr int FIRST_ANIMAL_PRICE = 5000;
+    static constexpr int GEM_DRAW_SPECIES = 33;  // the gem draw of the normal popup picks among the first rows
+
+private:
+    // The possession test, with its toast: false when the field is full.
+    bool hasRoomForAnimal();
+    int rareAnimalGemPrice = 500;
+    int normalAnimalGemPrice = 100;
+
+public:
+    // ---- animals/AnimalGotPopup.cpp ----
+    // Presents a species: its skeleton on the day or night backdrop, name, level, survival power, rareness and
+    // bonus, and the put-in and put-out buttons; a drawn animal (isNew) also gets two turning light rays.
+    void showAnimalGot(int catalogueIndex, bool isNew);
+    static constexpr float GOT_ANIMAL_SCALE = 1.5f;
+    static constexpr float BACK_LIGHT_SCALE = 1.7f;
+
+    // ---- animals/HunterAttack.cpp ----
+    // The hourly hunter: whether the herd holds an attack off, the defence popup with its countdown, the
+    // result popup, the animal the hunters may take and the notification of the next attack.
+    // Defended under protection, else when the herd's survival power (cut to 80 % unattended) reaches the
+    // hunter's power, in single precision.
+    static bool isAttackDefended(bool protection, int survivalPower, int hunterLevel, bool unattended);
+    // The outcome against the stored hunter level, the herd now and the protection now.
+    bool doAttackIsSuccess(bool unattended);
+    // The defence popup, opened by the attack's warning icon; the first one also explains the hunter.
+    virtual void showAttackReady();
+    void updateAttackReady(float dt);  // every second while the defence popup is open
+    void startDefense();               // the defence popup's button: an attended attack
+    // Applies an attack's result (relic point, hunter level, a taken animal) and shows it.
+    virtual void showAttackResult(bool success, bool unattended);
+    // The hunters take one owned animal, each equally likely; false (nothing taken) when none is owned.
+    bool huntAnimal();
+    // Cancels the scheduled notifications and schedules the one of the next unattended attack (when alerts
+    // are on).
+    void updateNotification();
+
+    static constexpr const char* ATTACK_READY_SCHEDULE = "updateAttackReady";
+    static constexpr float UNATTENDED_FACTOR = 0.8f;
+    static constexpr int HUNT_CHANCE_PERCENT = 5;  // a draw mod 100 of at most 4
+    static constexpr int HUNT_FIELD_MINIMUM = 3;
+    static constexpr int REWARD_RELIC_COUNT_LIMIT = 100;
+    static constexpr int LEVEL_AFTER_DEFENCE = 1;
+    static constexpr int LEVEL_AFTER_LOSS = -2;
+
+private:
+    // A lost attack draws the hunt's chance; an animal is taken when it comes up and the field has more than
+    // HUNT_FIELD_MINIMUM animals. True when one was taken (the life per tap and per second then follow).
+    bool rollHunt();
+    // The hunter's level after an attack (+1 for a defence, -2 for a loss), stored unless protection is on;
+    // the best level stored follows it up.
+    void storeHunterLevel(int level);
+    void recordBestHunterLevel();
+    // A text of a popup the hunter's screens fill: as given, or the language sheet's text of a key.
+    static void setPopupText(engine::Node* root, const std::string& path, const std::string& text);
+    static void setPopupTextOfKey(engine::Node* root, const std::string& path, const std::string& key);
+
+public:
     // ---- animals/OwnedAnimals.cpp ----
     // Every animal obtained is a stored id with a species and an area; nothing here is cached, every query
     // reads the store.
@@ -919,29 +1029,14 @@ private:
     float talkBoxTimer = 0;
 
 public:
-    // ---- animals/AnimalDrawStandIns.cpp ----
-    virtual void updateAnimalPickTab();
-    virtual void onPickNormalAnimalClick(engine::Ref* sender);
-    virtual void onPickRareAnimalClick(engine::Ref* sender);
-    void updateNextAnimalPrice();
-    // The relic-point price of the next rare animal; the red dots read it.
-    virtual int gerRareAnimalPointPrice() const;
-
-    // A draw in flight holds the tabs back; the menu tests set it.
-    bool creatingAnimal = false;
-
-private:
-    int newAnimalId = -1;
-    int rareAnimalGemPrice = 500;
-    int normalAnimalGemPrice = 100;
-    Character* callEffect = nullptr;
-
-public:
     // ---- animals/AnimalTabStandIns.cpp ----
     virtual void updateAnimalTapDescription();
     virtual void updateCollectionItems();
     virtual void onManageCharacterClick(engine::Ref* sender);
     virtual void onAnimalDetailClick(engine::Ref* sender);  // tag = species
+    // The animal-got popup's buttons: the species in its tag goes into storage or out onto the field.
+    void onAnimalPutInClick();
+    void onAnimalPutOutClick();
 
 private:
     int currentArea = 0;  // nothing changes it
@@ -1247,6 +1342,25 @@ public:
     virtual void updateShopItems();
     // The video kind a video row asks for.
     static int getShopVideoKind(int row);
+
+    // ---- goals/TutorialNode.cpp ----
+    // The tutorial's steps: the value of tutorialStep and the number in its texts.
+    enum TutorialStep : int {
+        TUTORIAL_START = -1,  // armed: the next frame shows step 0
+        TUTORIAL_TAP = 0,     // tap the field 200 times
+        TUTORIAL_PLANT,       // unlock the first plant
+        TUTORIAL_ANIMAL,      // obtain an animal
+        TUTORIAL_ATTACK,      // the hunter explained, with the first defence popup
+        TUTORIAL_SHARE,       // sharing explained, with the first capture mode
+        TUTORIAL_END,         // the closing words
+    };
+    // The panel of the current step ("TutorialNode.csb", in place of the one before): the explanation with its
+    // button, the goal hidden until the explanation is put away, the finger hidden and wiggling.
+    void removeAndCreateTutorialNode();
+    // The panel's button: ends the share and closing steps, otherwise puts the explanation away.
+    void onTutorialClick();
+    // The language sheet's goal text of a step ("tutorial order <step>").
+    static std::string tutorialOrderKey(int step);
 
     // ---- goals/VideoRewards.cpp ----
     // Pays the reward of the manager's pending video kind (the report of a finished video schedules it) and

@@ -48,6 +48,7 @@ void HelloWorldScene::checkHourlyAttack() {
     // `last` is this frame's reading, so after a result the icon goes on the next frame.
     if (!attackIcon && now % kHour > kWarningFrom && last <= hour && !tutorialActive) {
         attackIcon = engine::ui::Button::create("UI/icon/attack.png", "", "");
+        attackIcon->setName("attackIcon");  // for scripts: world/attackIcon
         addChild(attackIcon, ATTACK_ICON_Z);
         attackIcon->addClickEventListener([this](engine::Ref*) { showAttackReady(); });
         const engine::Size size = attackIcon->getContentSize();

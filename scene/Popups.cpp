@@ -11,10 +11,6 @@
 #include "platform/ui/Widget.h"
 #include "scene/HelloWorldScene.h"
 
-namespace {
-constexpr const char* kAttackReadyKey = "updateAttackReady";
-}  // namespace
-
 bool HelloWorldScene::setAsPopup(engine::Node* node) {
     if (!popupFirst) {
         takePopupSlot(PopupSlot::First, node);
@@ -45,7 +41,7 @@ void HelloWorldScene::closePopupSlot(PopupSlot slot) {
     if (!held) return;
     if (slot == PopupSlot::Second) {
         updateAnimalPickTab();
-        unschedule(kAttackReadyKey);
+        unschedule(ATTACK_READY_SCHEDULE);
     }
     // The slot is empty before the node goes, so nothing that runs during the removal sees a stale slot.
     engine::Node* node = held;
@@ -56,6 +52,7 @@ void HelloWorldScene::closePopupSlot(PopupSlot slot) {
 void HelloWorldScene::closePopup() {
     if (tutorialActive && tutorialNode) {
         tutorialActive = false;
+        removeTutorialFingers();
         engine::Node* node = tutorialNode;
         tutorialNode = nullptr;
         node->removeFromParent();

@@ -16,6 +16,8 @@ inline constexpr const char* kLastAttackCheckTime = "KEY_LAST_ATTACK_CHECK_TIME"
 inline constexpr const char* kAttackerLevel = "KEY_ATTACKER_LEVEL";
 // The highest level the hunter has reached; the achievement page shows it.
 inline constexpr const char* kBestHunterLevel = "KEY_BEST_HUNTER_LEVEL";
+inline constexpr const char* kRewardRelicCount = "KEY_REWARD_RELIC_COUNT";  // hourly defences won, up to 100
+inline constexpr const char* kTutorialAttackDone = "tutorial_attack_done";  // the hunter has been explained
 inline constexpr const char* kFirstTime = "KEY_IS_FIRST_TIME";
 inline constexpr const char* kPrologueDone = "prologueDone";
 inline constexpr const char* kTutorialDone = "tutorial_done";

@@ -48,9 +48,13 @@ TEST_F(ScreenCaptureTest, TheFirstSwitchHidesTheMenuShowsTheShutterAndStartsTheS
     }
     EXPECT_TRUE(store().getBoolForKey(scenekeys::kShareTutorial, false));
     EXPECT_TRUE(world->tutorialActive);
-    EXPECT_EQ(world->tutorialStep, 4);
+    EXPECT_EQ(world->tutorialStep, HelloWorldScene::TUTORIAL_SHARE);
+    ASSERT_NE(world->tutorialNode, nullptr);  // the share explained; one tap on it ends the tutorial
+    world->tutorialClickGuard = 0;
+    world->onTutorialClick();
+    EXPECT_FALSE(world->tutorialActive);
+    EXPECT_EQ(world->tutorialNode, nullptr);
 
-    world->tutorialActive = false;
     press(world->captureButton);
     EXPECT_FALSE(world->captureMode);
     EXPECT_FALSE(world->captureAllButton->isVisible());
@@ -65,8 +69,8 @@ TEST_F(ScreenCaptureTest, TheFirstSwitchHidesTheMenuShowsTheShutterAndStartsTheS
 }
 
 TEST_F(ScreenCaptureTest, AShotIsTheScreenWithTheMarkWithoutTheButtonsAndIsSharedFromItsPopup) {
+    store().setBoolForKey(scenekeys::kShareTutorial, true);  // the share explained before
     world->onScreenCaptureClick(nullptr);
-    world->tutorialActive = false;
     press(world->captureAllButton);  // the press frame is the one captured
     finishCaptures();
     const std::string path = writable("marrowquillScreenshot0.png");

@@ -158,14 +158,17 @@ TEST_F(SettingsTest, EachSwitchFlipsItsSettingAndAppliesIt) {
     EXPECT_EQ(audio->music().plays, plays + 1);
     EXPECT_FLOAT_EQ(audio->music().volume, 1.0f);
 
-    // The alert: off cancels every pending notification, on asks for none to be cancelled.
+    // The alert: off cancels every pending notification; on books the next attack's alert afresh.
+    const size_t pushed = javaSide->calls().count("Push_Notification");
     ASSERT_TRUE(flip(HelloWorldScene::SETTING_ALERT));
     EXPECT_FALSE(store().getBoolForKey("PushAlarm", true));
     EXPECT_FALSE(manager()->getNotificationOn());
     EXPECT_EQ(cancelledAlerts(), 1u);
+    EXPECT_EQ(javaSide->calls().count("Push_Notification"), pushed);
     ASSERT_TRUE(flip(HelloWorldScene::SETTING_ALERT));
     EXPECT_TRUE(store().getBoolForKey("PushAlarm", false));
-    EXPECT_EQ(cancelledAlerts(), 1u);
+    EXPECT_EQ(cancelledAlerts(), 2u);
+    EXPECT_EQ(javaSide->calls().count("Push_Notification"), pushed + 1);
 }
 
 TEST_F(SettingsTest, TheSwitchSlidesToItsNewPlaceAndSettlesOnItsPictures) {

@@ -59,6 +59,14 @@ const std::multimap<std::pair<std::string, std::string>, std::string> kCodeKeys 
     {{"HorizontalLayer.csb", "svSkill/innerContainer/item0/btnUpgrade/lblDescription"}, "getting ready"},
     {{"HorizontalLayer.csb", "svSkill/innerContainer/item0/btnUpgrade/lblDescription"}, "equipped"},
     {{"HorizontalLayer.csb", "svSkill/innerContainer/item0/btnUpgrade/lblPrice"}, "unequip"},
+    {{"defenseReady.csb", "frame/lblTitle"}, "Time left 00:59:59"},
+    {{"defenseReady.csb", "frame/btnOk/lblText"}, "get off"},
+    {{"defenseFailed.csb", "frame/lblTitle"}, "defense success"},
+    {{"defenseFailed.csb", "frame/btnOk/lblText"}, "defense success ok"},
+    {{"defenseFailed.csb", "frame/btnOk/lblText"}, "defense failed ok"},
+    {{"defenseFailed.csb", "frame/lblResultTitle3"}, "receive"},
+    {{"defenseFailed.csb", "frame/lblResultTitle4"}, "hunter level rose"},
+    {{"defenseMultiple.csb", "frame/lblResultTitle5"}, "hunter level reduce"},
 };
 
 // Texts the code composes from keys and numbers, made in the language being checked, by file and path.

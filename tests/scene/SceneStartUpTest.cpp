@@ -70,9 +70,11 @@ TEST_F(SceneStartUpTest, ALaterStartLoadsTheLifeAndStartsTheLoop) {
 TEST_F(SceneStartUpTest, AnUnfinishedTutorialIsArmedAndTheFieldStandsByOrientation) {
     store().setBoolForKey(scenekeys::kPrologueDone, true);
     buildScene();
+    // Armed at step -1, so the first frame already shows step 0.
     EXPECT_TRUE(world->tutorialActive);
-    EXPECT_TRUE(world->tutorialGoalMet);
-    EXPECT_EQ(world->tutorialStep, -1);
+    EXPECT_FALSE(world->tutorialGoalMet);
+    EXPECT_EQ(world->tutorialStep, HelloWorldScene::TUTORIAL_TAP);
+    EXPECT_NE(world->tutorialNode, nullptr);
     EXPECT_EQ(world->fieldView->getPosition(), engine::Vec2(kWidth / 2, 0));
 
     engine::Node* unfold = engine::ui::findByPath(world->mainLayout, "btnAppear");
