@@ -21,5 +21,7 @@ inline std::string countInArea(int area, int speciesNumber) {
 }
 inline std::string hunted(int catalogueIndex) { return "HUNTED_" + std::to_string(catalogueIndex); }
 inline std::string areaUnlocked(int area) { return "AreaUnlocked" + std::to_string(area); }
+// By species number, as the area counts.
+inline std::string animalUnlocked(int speciesNumber) { return "AnimalUnlocked" + std::to_string(speciesNumber); }
 
 }  // namespace animalkeys

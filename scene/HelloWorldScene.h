@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,7 @@ class SpriteBatchNode;
 class Touch;
 namespace ui {
 class Button;
+class ImageView;
 class ScrollView;
 class Slider;
 class Text;
@@ -725,6 +727,79 @@ public:
     std::vector<std::string> csvRareAnimalPointPrice; // column 6: relic points of a rare draw
     std::vector<std::string> csvRelicPointPrice;      // column 7: relic points of a relic draw
 
+    // ---- animals/AnimalManagement.cpp ----
+    // The inventory of owned animals, built afresh on every open: one cell per owned id in id order, five to a
+    // row, with six statistic lines below. A tap on a cell opens that id's detail above it.
+    virtual void onManageCharacterClick(engine::Ref* sender);
+    void onAnimalDetailClickFromInventory(engine::Ref* sender);  // tag = animal id
+    int getProtectedAnimalCount() const;
+    // Not enforced: keeping animals off the field is unlimited.
+    static int getMaxProtectedAnimalCount() { return 5; }
+    // The grade label of a class: "label_r.png", "label_u.png", "label_l.png", else "label_n.png".
+    static std::string gradeLabelFile(const std::string& animalClass);
+
+    static constexpr int MANAGE_COLUMNS = 5;
+    static constexpr float MANAGE_CELL_PITCH_X = 140;
+    static constexpr float MANAGE_ROW_PITCH = 130;
+    static constexpr float MANAGE_INNER_WIDTH = 713;
+    static constexpr int MANAGE_STAT_COUNT = 6;
+
+    // ---- animals/AnimalPlacement.cpp ----
+    // One owned animal's detail (tag = the id) and what moves animals between the field, protection and nature.
+    void showAnimalDetailFromInventory(int id);
+    void showAnimal(engine::Ref* sender);  // the detail's id back on the field
+    void hideAnimal(engine::Ref* sender);  // the detail's id kept off the field
+    void onToNatureClick(engine::Ref* sender);
+    void onToNatureConfirmed();
+    void onToNatureCanceled();
+    // By species, from the top popup's tag: the field's characters and the area counts only; nothing of the
+    // ids changes, so a restart shows the stored field again.
+    void onAnimalPutInClick();
+    void onAnimalPutOutClick();
+    void onAnimalToNature();
+    virtual void onAnimalDetailClick(engine::Ref* sender);  // tag = species
+    void onAnimalManageAreaClick() {}
+    void onMoveToRegionClick(engine::Ref*) {}
+    // The popups' backdrop and animal: day from 7 to 17 by the device's local hour; the species' skeleton
+    // standing still at 1.5 below the middle of the frame.
+    static bool isDaytime();
+    static void setPopupBackdrop(engine::ui::ImageView* innerFrame, bool nineSliceOff);
+    static Character* addPopupAnimal(engine::ui::ImageView* innerFrame, int species, int z);
+
+    static constexpr float PLACED_ANIMAL_X = 1334;
+    static constexpr float PLACED_ANIMAL_Y = 130;
+    static constexpr int TO_NATURE_GEMS = 2;
+
+private:
+    // The first field character that matches, out of the list and off its parent; false when none matches.
+    bool removeFieldCharacter(const std::function<bool(Character*)>& matches);
+    // A new character of the species walking in at the field's centre (the field scrolls there at once).
+    Character* placeFieldCharacter(int species);
+    // The top popup's tag: the species of the animal-got or species popup that was tapped.
+    int topPopupTag() const;
+    // Closes the top popup and, when a first-level popup remains, closes it and rebuilds the management popup.
+    void closeAndRebuildManagement();
+    engine::Node* popupFrame(engine::Node* root) const;
+
+public:
+    // ---- animals/AnimalTab.cpp ----
+    // The animal tab's counts and the collection's levels, refreshed from the store; the unlock conditions of a
+    // species and their texts.
+    virtual void updateAnimalTapDescription();
+    virtual void updateCollectionItems();
+    bool isAnimalCondition0Meet(int catalogueIndex) const;
+    bool isAnimalCondition1Meet(int catalogueIndex) const;
+    std::string getAnimalCondition0(int catalogueIndex) const;
+    std::string getAnimalCondition1(int catalogueIndex) const;
+    // With check: evaluates the flag and stores it (a species other than "normal" is never unlocked); without:
+    // reads it.
+    bool isAnimalUnlocked(int catalogueIndex, bool check);
+    static std::string getAreaIconName(int area);
+
+private:
+    int currentArea = 0;  // nothing changes it
+
+public:
     // ---- animals/OwnedAnimals.cpp ----
     // Every animal obtained is a stored id with a species and an area; nothing here is cached, every query
     // reads the store.
@@ -841,6 +916,10 @@ public:
     // the plant tests put a table of their own in.
     std::vector<RelicRow> relicTable;
 
+    // ---- animals/SpeciesDetail.cpp ----
+    // One species with its two unlock conditions and its stored and field counts (tag = the species).
+    void showAnimalDetail(int species);
+
     // ---- animals/TalkBubbles.cpp ----
     // The talk cycle, every 7 s from the first frame: a few animals get a leaf or a line of text, and those whose
     // daily relic check asked for it their relic bubble.
@@ -861,6 +940,7 @@ public:
     virtual void onPickNormalAnimalClick(engine::Ref* sender);
     virtual void onPickRareAnimalClick(engine::Ref* sender);
     void updateNextAnimalPrice();
+    virtual void showAnimalGot(int species, bool isNew);
 
     // A draw in flight holds the tabs back; the menu tests set it.
     bool creatingAnimal = false;
@@ -872,17 +952,6 @@ private:
     Character* callEffect = nullptr;
 
 public:
-    // ---- animals/AnimalTabStandIns.cpp ----
-    virtual void updateAnimalTapDescription();
-    virtual void updateCollectionItems();
-    virtual void onManageCharacterClick(engine::Ref* sender);
-    virtual void onAnimalDetailClick(engine::Ref* sender);  // tag = species
-
-private:
-    int currentArea = 0;  // nothing changes it
-
-public:
-
     // ---- animals/RelicScreenStandIns.cpp ----
     virtual void updateRelic();
     virtual void resetRelic();
