@@ -84,6 +84,7 @@ void HelloWorldScene::onManageCharacterClick(engine::Ref*) {
         cell->setPosition(engine::Vec2((i % MANAGE_COLUMNS) * MANAGE_CELL_PITCH_X + kFirstColumnX,
                                        top - (i / MANAGE_COLUMNS + 1) * MANAGE_ROW_PITCH + kRowOffsetY));
         cell->setTag(owned[i].id);
+        cell->setName(indexedName("animal", owned[i].id));  // so that a script can tap it by its path
         cell->setTouchEnabled(true);
         bindClick(cell, &HelloWorldScene::onAnimalDetailClickFromInventory);
     }

@@ -39,6 +39,8 @@ const std::multimap<std::pair<std::string, std::string>, std::string> kCodeKeys 
     {{"dialog.csb", "frame/btnCancel"}, "no"},
     {{"Prologue.csb", "btnOk"}, "ok"},
     {{"Prologue.csb", "lblPrologue1"}, "prologue 2"},
+    {{"animalDetail.csb", "frame/btnInput/sptDescription"}, "show"},
+    {{"animalDetail.csb", "frame/btnInput/sptDescription"}, "put in"},
 };
 
 const int kLanguages[] = {GameManager::LANGUAGE_KOREAN, GameManager::LANGUAGE_JAPANESE, 0};
