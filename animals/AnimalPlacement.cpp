@@ -56,20 +56,25 @@ engine::Node* HelloWorldScene::popupFrame(engine::Node* root) const {
     return findWidget<engine::ui::Widget>(root, "frame");
 }
 
-void HelloWorldScene::showAnimalDetailFromInventory(int id) {
+engine::Node* HelloWorldScene::openAnimalDetailLayout(int tag, int species, bool nineSliceOff) {
     engine::Node* root = engine::ui::LayoutLoader::createNode("animalDetail.csb");
-    // The second slot: above the management popup. Whatever stood there is closed first, never orphaned.
-    if (!openPopup(root, PopupPlace::Second)) return;
-    root->setTag(id);
-    const bool isProtected = getArea(id) == AREA_PROTECTED;
-    const int species = getAnimalIndexForID(id);
+    // The second slot: whatever stood there is closed first, never orphaned.
+    if (!openPopup(root, PopupPlace::Second)) return nullptr;
+    root->setTag(tag);
     engine::Node* frame = popupFrame(root);
-
     auto* innerFrame = findWidget<engine::ui::ImageView>(frame, "innerFrame");
-    setPopupBackdrop(innerFrame, true);
+    setPopupBackdrop(innerFrame, nineSliceOff);
     findWidget<engine::ui::Text>(frame, "lblTitle")
         ->setString(GameManager::getInstance()->getText(catalogueCell(csvAnimalName, species)));
     addPopupAnimal(innerFrame, species, 0);
+    return frame;
+}
+
+void HelloWorldScene::showAnimalDetailFromInventory(int id) {
+    const bool isProtected = getArea(id) == AREA_PROTECTED;
+    const int species = getAnimalIndexForID(id);
+    engine::Node* frame = openAnimalDetailLayout(id, species, true);
+    if (!frame) return;
 
     findWidget<engine::ui::Text>(frame, "lblLevel")->setString(safeFormat("Lv.%d", {getAnimalLevel(species)}));
     findWidget<engine::ui::Text>(frame, "lblSurvivalPower")

@@ -5,7 +5,6 @@
 #include "foundation/SafeFormat.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutLoader.h"
 #include "platform/ui/Text.h"
 #include "scene/HelloWorldScene.h"
 #include "scene/WidgetLookup.h"
@@ -19,16 +18,9 @@ const char* const kAnimalDetailOnly[] = {"lblLevel", "lblSurvivalPower", "sptLoc
 
 void HelloWorldScene::showAnimalDetail(int species) {
     closePopup();
-    engine::Node* root = engine::ui::LayoutLoader::createNode("animalDetail.csb");
-    if (!openPopup(root, PopupPlace::Second)) return;
-    root->setTag(species);
-    engine::Node* frame = popupFrame(root);
-
-    auto* innerFrame = findWidget<engine::ui::ImageView>(frame, "innerFrame");
-    setPopupBackdrop(innerFrame, false);
-    findWidget<engine::ui::Text>(frame, "lblTitle")
-        ->setString(GameManager::getInstance()->getText(catalogueCell(csvAnimalName, species)));
-    addPopupAnimal(innerFrame, species, 0);
+    // The layout's nine-slice setting of the backdrop stays as it is here.
+    engine::Node* frame = openAnimalDetailLayout(species, species, false);
+    if (!frame) return;
     for (const char* name : kAnimalDetailOnly) findWidget<engine::ui::Widget>(frame, name)->setVisible(false);
 
     const bool conditions[] = {isAnimalCondition0Meet(species), isAnimalCondition1Meet(species)};

@@ -780,6 +780,9 @@ private:
     // Closes the top popup and, when a first-level popup remains, closes it and rebuilds the management popup.
     void closeAndRebuildManagement();
     engine::Node* popupFrame(engine::Node* root) const;
+    // "animalDetail.csb" in the second slot with its tag, the species' name, backdrop and animal: its frame, or
+    // null when it could not open.
+    engine::Node* openAnimalDetailLayout(int tag, int species, bool nineSliceOff);
 
 public:
     // ---- animals/AnimalTab.cpp ----

@@ -9,6 +9,7 @@
 #include "platform/media/SkeletonAnimation.h"
 #include "platform/runtime/Clock.h"
 #include "platform/ui/ImageView.h"
+#include "scene/SceneKeys.h"
 #include "tests/animals/AnimalViewsTestSupport.h"
 
 namespace {
@@ -85,11 +86,14 @@ TEST_F(AnimalPlacementTest, HideAndShowMoveOneAnimalAndOutlastARestart) {
 TEST_F(AnimalPlacementTest, ReturningToNatureDropsTheAnimalFromFieldStoreAndIncome) {
     const int first = own(0);
     const int kept = own(13, AREA_PROTECTED);  // the rhino multiplies by 1.15
-    store().setIntegerForKey("Taplevel", 30);
+    store().setIntegerForKey(scenekeys::kTreeLevel, 30);
+    store().setBoolForKey(scenekeys::plantUnlocked(0), true);
+    store().setIntegerForKey(scenekeys::plantLevel(0), 40);
     buildScene();
     const int gems = GameManager::getInstance()->getGem();
-    BigNum tapBefore;
+    BigNum tapBefore, perSecondBefore;
     tapBefore.setNum(*world->tapReward);
+    perSecondBefore.setNum(*world->lifePerSecond);
 
     ASSERT_TRUE(openDetailOf(kept));
     world->onToNatureClick(nullptr);
@@ -111,6 +115,7 @@ TEST_F(AnimalPlacementTest, ReturningToNatureDropsTheAnimalFromFieldStoreAndInco
     EXPECT_EQ(managementGrid()->getInnerContainer()->getChildByTag(kept), nullptr);
     EXPECT_EQ(managementGrid()->getInnerContainer()->getChildrenCount(), 1u);
     EXPECT_EQ(tapBefore.IsBiggerThanThis(*world->tapReward), 1) << "the life per tap lost the rhino's 15 %";
+    EXPECT_EQ(perSecondBefore.IsBiggerThanThis(*world->lifePerSecond), 1) << "and so did the life per second";
     EXPECT_EQ(label(world->mainLayout, "pnlStatus/lblGem"), std::to_string(gems + 2));
 
     // A field animal goes from the field too; a count already at 0 stays there.
