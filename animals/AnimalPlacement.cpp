@@ -1,14 +1,13 @@
-#include <ctime>
 #include <string>
 
 #include "animals/AnimalArea.h"
+#include "animals/AnimalBackdrop.h"
 #include "animals/Character.h"
 #include "foundation/GameManager.h"
 #include "foundation/SafeFormat.h"
 #include "platform/actions/Actions.h"
 #include "platform/base/Log.h"
 #include "platform/media/SkeletonAnimation.h"
-#include "platform/runtime/Clock.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LayoutLoader.h"
@@ -23,21 +22,14 @@ namespace {
 constexpr float kPopupAnimalScale = 1.5f;
 constexpr float kPopupAnimalDrop = 100;
 constexpr float kPlacedFadeTime = 1.0f;
-constexpr int kDayFirstHour = 7;
-constexpr int kDayLastHour = 17;
 
 const char* const kConfirmationNodes[] = {"returnToNatureFrame", "lblReturnDescription", "btnOk", "btnCancel"};
 
 }  // namespace
 
-bool HelloWorldScene::isDaytime() {
-    const int hour = engine::Clock::localTime(engine::Clock::seconds()).tm_hour;
-    return hour >= kDayFirstHour && hour <= kDayLastHour;
-}
-
 void HelloWorldScene::setPopupBackdrop(engine::ui::ImageView* innerFrame, bool nineSliceOff) {
     const engine::Size size = innerFrame->getContentSize();
-    innerFrame->loadTexture(isDaytime() ? "capture_bg_day.png" : "capture_bg_night.png");
+    innerFrame->loadTexture(animalbackdrop::imageForNow());
     if (nineSliceOff) innerFrame->setScale9Enabled(false);
     innerFrame->ignoreContentAdaptWithSize(false);
     innerFrame->setContentSize(size);

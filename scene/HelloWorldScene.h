@@ -727,6 +727,64 @@ public:
     std::vector<std::string> csvRareAnimalPointPrice; // column 6: relic points of a rare draw
     std::vector<std::string> csvRelicPointPrice;      // column 7: relic points of a relic draw
 
+    // ---- animals/AnimalCreation.cpp ----
+    // A draw's three stages: the summoning effect and the counts at once, the animal on the field when the
+    // effect's opening has played, the end (and the animal-got popup) 5 s after the start. createAnimal checks
+    // neither limit nor price: the draw handlers do.
+    void createAnimal(int catalogueIndex);
+    void createAnimalLater();
+    void createAnimalDone();
+    // Where the effect plays and the new animal first stands, in field coordinates.
+    static constexpr float CALL_POINT_X = 1334;
+    static constexpr float CALL_POINT_Y = 130;
+    static constexpr float CREATION_TIME = 5.0f;
+    static constexpr int NEW_ANIMAL_IDLE_CHOICES = 6;
+
+    // A draw in flight holds the tabs back; the menu tests set it. The draw tests read the rest.
+    bool creatingAnimal = false;
+    int newAnimalId = -1;  // catalogue index of the species being created
+    Character* callEffect = nullptr;  // the latest summoning effect, until its last animation ends
+
+private:
+    bool newAnimalPending = false;  // between the first and the second stage
+
+public:
+    // ---- animals/AnimalDraw.cpp ----
+    // The possession limit, the prices and the draw handlers. Every draw refuses, paying nothing, while another
+    // runs, at the limit, without the price, or when the catalogue has no species of the class drawn.
+    void updateNextAnimalPrice();
+    // The normal draw button's price and icon.
+    virtual void updateAnimalPickTab();
+    // Relic points of the next rare draw; INT_MAX (nothing pays it) without a price table.
+    int gerRareAnimalPointPrice() const;
+    virtual void onPickNormalAnimalClick(engine::Ref* sender);
+    virtual void onPickRareAnimalClick(engine::Ref* sender);
+    // The two-button draw popup; the tab opens only the rare one.
+    void showAnimalDrawPopup(bool rare);
+    void onGetNormalAnimalByPoint();
+    void onGetNormalAnimalByGem();
+    void onGetRareAnimalByPoint();
+    void onGetRareAnimalByGem();
+    // A random species of the class ("normal", "rare"); nothing when the catalogue has none.
+    std::optional<int> pickAnimalOfClass(const std::string& animalClass) const;
+
+    static constexpr int FIRST_ANIMAL_PRICE = 5000;
+    static constexpr int GEM_DRAW_SPECIES = 33;  // the gem draw of the normal popup picks among the first rows
+
+private:
+    // The possession test, with its toast: false when the field is full.
+    bool hasRoomForAnimal();
+    int rareAnimalGemPrice = 500;
+    int normalAnimalGemPrice = 100;
+
+public:
+    // ---- animals/AnimalGotPopup.cpp ----
+    // Presents a species: its skeleton on the day or night backdrop, name, level, survival power, rareness and
+    // bonus, and the put-in and put-out buttons; a drawn animal (isNew) also gets two turning light rays.
+    void showAnimalGot(int catalogueIndex, bool isNew);
+    static constexpr float GOT_ANIMAL_SCALE = 1.5f;
+    static constexpr float BACK_LIGHT_SCALE = 1.7f;
+
     // ---- animals/AnimalManagement.cpp ----
     // The inventory of owned animals, built afresh on every open: one cell per owned id in id order, five to a
     // row, with six statistic lines below. A tap on a cell opens that id's detail above it.
@@ -760,9 +818,8 @@ public:
     virtual void onAnimalDetailClick(engine::Ref* sender);  // tag = species
     void onAnimalManageAreaClick() {}
     void onMoveToRegionClick(engine::Ref*) {}
-    // The popups' backdrop and animal: day from 7 to 17 by the device's local hour; the species' skeleton
+    // The popups' backdrop and animal: day or night by the device's local hour; the species' skeleton
     // standing still at 1.5 below the middle of the frame.
-    static bool isDaytime();
     static void setPopupBackdrop(engine::ui::ImageView* innerFrame, bool nineSliceOff);
     static Character* addPopupAnimal(engine::ui::ImageView* innerFrame, int species, int z);
 
@@ -936,23 +993,6 @@ private:
     // The reward rising from an animal's back in the field view.
     void showAnimalRewardLabel(Character* animal, const std::string& text);
     float talkBoxTimer = 0;
-
-public:
-    // ---- animals/AnimalDrawStandIns.cpp ----
-    virtual void updateAnimalPickTab();
-    virtual void onPickNormalAnimalClick(engine::Ref* sender);
-    virtual void onPickRareAnimalClick(engine::Ref* sender);
-    void updateNextAnimalPrice();
-    virtual void showAnimalGot(int species, bool isNew);
-
-    // A draw in flight holds the tabs back; the menu tests set it.
-    bool creatingAnimal = false;
-
-private:
-    int newAnimalId = -1;
-    int rareAnimalGemPrice = 500;
-    int normalAnimalGemPrice = 100;
-    Character* callEffect = nullptr;
 
 public:
     // ---- animals/RelicScreenStandIns.cpp ----

@@ -185,39 +185,25 @@ TEST_F(AnimalPlacementTest, PutInPutOutAndPutInAgainKeepTheAreaCountsAtZeroOrMor
     EXPECT_EQ(charactersWithId(1), 1);
 }
 
-TEST_F(AnimalPlacementTest, PutInFromThePopupOfTheFirstLevelActsOnItsSpecies) {
-    own(3);
-    buildScene();
-    // A species popup registered at the first level (as the animal-got popup is, from the collection).
-    engine::Node* popup = engine::Node::create();
-    popup->setTag(3);
-    ASSERT_TRUE(world->setAsPopup(popup));
-    world->addChild(popup);
-    world->onAnimalPutInClick();
-    EXPECT_EQ(charactersOf(3), 0);
-    EXPECT_EQ(world->popupFirst, nullptr);
-    restart();
-    EXPECT_EQ(charactersOf(3), 1) << "the id is still stored on the field";
-}
-
-class CollectionWatch : public HelloWorldScene {
-public:
-    void showAnimalGot(int species, bool isNew) override { shown.push_back({species, isNew}); }
-    std::vector<std::pair<int, bool>> shown;
-};
-
 TEST_F(AnimalPlacementTest, ACollectionEntryOpensItsSpeciesOnlyOnceObtained) {
     own(6);
     store().setIntegerForKey(animalkeys::accumulatedCount(8), 0);  // drawn once, all gone back to nature
-    auto* watch = buildSceneOf<CollectionWatch>();
-    ASSERT_NE(watch, nullptr);
-    engine::Node* inner = watch->collectionView->getInnerContainer();
-    watch->onAnimalDetailClick(inner->getChildByTag(8));
-    watch->onAnimalDetailClick(inner->getChildByTag(9));
-    EXPECT_TRUE(watch->shown.empty());
-    watch->onAnimalDetailClick(inner->getChildByTag(6));
-    ASSERT_EQ(watch->shown.size(), 1u);
-    EXPECT_EQ(watch->shown[0], std::make_pair(6, false));
+    buildScene();
+    engine::Node* inner = world->collectionView->getInnerContainer();
+    world->onAnimalDetailClick(inner->getChildByTag(8));
+    world->onAnimalDetailClick(inner->getChildByTag(9));
+    EXPECT_EQ(world->popupFirst, nullptr);
+    world->onAnimalDetailClick(inner->getChildByTag(6));
+    ASSERT_NE(world->popupFirst, nullptr);
+    EXPECT_EQ(world->popupFirst->getName(), "animalGot");
+    EXPECT_EQ(world->popupFirst->getTag(), 6);
+
+    // Its put-in button acts on that species at the first level: one character off, the popup closed.
+    world->onAnimalPutInClick();
+    EXPECT_EQ(charactersOf(6), 0);
+    EXPECT_EQ(world->popupFirst, nullptr);
+    restart();
+    EXPECT_EQ(charactersOf(6), 1) << "the id is still stored on the field";
 }
 
 TEST_F(AnimalPlacementTest, TheBackdropFollowsTheLocalHour) {
@@ -230,7 +216,6 @@ TEST_F(AnimalPlacementTest, TheBackdropFollowsTheLocalHour) {
     own(0);
     for (const auto& c : cases) {
         engine::Clock::set(static_cast<double>(midnight + c.hour * 3600 + c.minute * 60));
-        EXPECT_EQ(HelloWorldScene::isDaytime(), c.day) << c.hour << ":" << c.minute;
         world->showAnimalDetail(0);
         auto* backdrop = engine::ui::findByPath<engine::ui::ImageView>(world->popupSecond, "frame/innerFrame");
         EXPECT_TRUE(endsWith(backdrop->getTextureFile(), c.day ? "capture_bg_day.png" : "capture_bg_night.png"));

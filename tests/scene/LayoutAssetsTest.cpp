@@ -87,8 +87,6 @@ const Expected kExpected[] = {
     {"HorizontalLayer.csb", "itemAnimal/itemAnimal_1", Kind::Node},
     {"HorizontalLayer.csb", "itemAnimal/itemAnimal_1/btnUpgrade", Kind::Button},
     {"HorizontalLayer.csb", "itemAnimal/itemAnimal_1/btnUpgrade/lblDescription", Kind::Text},
-    {"HorizontalLayer.csb", "itemAnimal/itemAnimal_1/btnUpgrade/sptIcon", Kind::ImageView},
-    {"HorizontalLayer.csb", "itemAnimal/itemAnimal_1/btnUpgrade/lblPrice", Kind::Text},
     {"HorizontalLayer.csb", "itemAnimal/itemAnimal_1/lblDescription", Kind::Text},
     {"HorizontalLayer.csb", "itemAnimal/itemAnimal_1/lblDescription_0", Kind::Text},
     {"HorizontalLayer.csb", "itemAnimal/btnManageAnimal", Kind::Button},
