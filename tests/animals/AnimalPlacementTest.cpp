@@ -193,8 +193,10 @@ TEST_F(AnimalPlacementTest, ACollectionEntryOpensItsSpeciesOnlyOnceObtained) {
     world->onAnimalDetailClick(inner->getChildByTag(8));
     world->onAnimalDetailClick(inner->getChildByTag(9));
     EXPECT_EQ(world->popupFirst, nullptr);
-    world->onAnimalDetailClick(inner->getChildByTag(6));
-    ASSERT_NE(world->popupFirst, nullptr);
+    world->onTabChange(HelloWorldScene::TAB_COLLECTION);
+    stepSeconds(0.5f);
+    tapAt(worldCentre(inner->getChildByTag(6)));
+    ASSERT_NE(world->popupFirst, nullptr) << "a finger on the entry opens it";
     EXPECT_EQ(world->popupFirst->getName(), "animalGot");
     EXPECT_EQ(world->popupFirst->getTag(), 6);
 
