@@ -236,9 +236,10 @@ TEST_F(AnimalDrawTest, TheStagesCountAtOnceThenPlaceTheAnimalThenPresentIt) {
     EXPECT_EQ(tabPrice(), "20.00k");  // two normal animals owned
     EXPECT_TRUE(logged("createAnimalDone"));
 
-    // The new animal comes back with the herd on the next start.
+    // It stays for the greeting, then goes its own way; and it comes back with the herd on the next start.
     world->closePopup();
-    step();
+    stepSeconds(40);
+    EXPECT_NE(animal->getPosition(), engine::Vec2(1334, 130));
     TearDown();
     SetUp();
     buildScene();
