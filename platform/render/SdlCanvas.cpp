@@ -9,6 +9,7 @@
 #include "platform/base/Log.h"
 #include "platform/media/Texture.h"
 #include "platform/render/SdlTextures.h"
+#include "platform/render/TriangleCoverage.h"
 
 namespace engine {
 
@@ -16,6 +17,10 @@ struct SdlCanvas::Scratch {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     std::vector<int> pending;  // triangles waiting to go out as one geometry call
+    std::vector<int> geometry;  // the flat ones of them that cannot be filled as rows
+    TriangleCoverage coverage;
+    std::vector<PixelRect> rects;
+    std::vector<SDL_Rect> fills;
 };
 
 namespace {
@@ -255,8 +260,8 @@ void SdlCanvas::drawTriangles(const Texture* texture, const Vertex* vertices, si
     // Rectangles go through SDL's blitter, far cheaper than its triangle rasteriser (a software renderer spends
     // nearly all its time there); whatever else the call holds is drawn as triangles, in the call's order.
     scratch.pending.clear();
-    auto drawPending = [&] {
-        if (scratch.pending.empty()) return;
+    auto drawGeometry = [&](std::vector<int>& triangles) {
+        if (triangles.empty()) return;
         if (sdlTexture) {
             SDL_SetTextureBlendMode(sdlTexture, mode);
             SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
@@ -265,14 +270,57 @@ void SdlCanvas::drawTriangles(const Texture* texture, const Vertex* vertices, si
         // Opaque flat colour needs no blending, and SDL's software renderer fills unblended triangles directly
         // (a blended one goes through a temporary surface each).
         if (!sdlTexture && mode == SDL_BLENDMODE_BLEND) {
-            const bool opaque = std::all_of(scratch.pending.begin(), scratch.pending.end(),
+            const bool opaque = std::all_of(triangles.begin(), triangles.end(),
                                             [&](int i) { return scratch.vertices[i].color.a == 255; });
             SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : mode);
         }
         if (SDL_RenderGeometry(renderer_, sdlTexture, scratch.vertices.data(), static_cast<int>(vertexCount),
-                               scratch.pending.data(), static_cast<int>(scratch.pending.size())) != 0) {
+                               triangles.data(), static_cast<int>(triangles.size())) != 0) {
             log("renderer: cannot draw triangles (%s)", SDL_GetError());
         }
+        triangles.clear();
+    };
+    // Flat triangles that overwrite what is below (one opaque colour, or no blending) come out the same however
+    // often a pixel is drawn: neighbours of one colour are filled as the rows they cover together.
+    SDL_Color coverageColor{};
+    auto fillCoverage = [&] {
+        if (scratch.coverage.empty()) return;
+        scratch.rects.clear();
+        scratch.coverage.take(scratch.rects);
+        scratch.fills.clear();
+        for (const PixelRect& r : scratch.rects) scratch.fills.push_back(SDL_Rect{r.x, r.y, r.width, r.height});
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, coverageColor.r, coverageColor.g, coverageColor.b, coverageColor.a);
+        if (SDL_RenderFillRects(renderer_, scratch.fills.data(), static_cast<int>(scratch.fills.size())) != 0) {
+            log("renderer: cannot fill triangles (%s)", SDL_GetError());
+        }
+    };
+    auto drawPending = [&] {
+        if (scratch.pending.empty()) return;
+        if (sdlTexture || mode == SDL_BLENDMODE_ADD) {
+            drawGeometry(scratch.pending);
+            return;
+        }
+        scratch.coverage.reset(area);
+        for (size_t t = 0; t < scratch.pending.size(); t += 3) {
+            const SDL_Vertex& a = scratch.vertices[scratch.pending[t]];
+            const SDL_Vertex& b = scratch.vertices[scratch.pending[t + 1]];
+            const SDL_Vertex& c = scratch.vertices[scratch.pending[t + 2]];
+            const bool flat = std::memcmp(&a.color, &b.color, sizeof a.color) == 0 &&
+                              std::memcmp(&a.color, &c.color, sizeof a.color) == 0;
+            if (!flat || (mode == SDL_BLENDMODE_BLEND && a.color.a != 255)) {
+                fillCoverage();
+                scratch.geometry.insert(scratch.geometry.end(), &scratch.pending[t], &scratch.pending[t] + 3);
+                continue;
+            }
+            drawGeometry(scratch.geometry);
+            if (!scratch.coverage.empty() && std::memcmp(&coverageColor, &a.color, sizeof a.color) != 0) fillCoverage();
+            coverageColor = a.color;
+            scratch.coverage.add({a.position.x, a.position.y}, {b.position.x, b.position.y},
+                                 {c.position.x, c.position.y});
+        }
+        fillCoverage();
+        drawGeometry(scratch.geometry);
         scratch.pending.clear();
     };
     const std::vector<int>& all = scratch.indices;

@@ -13,8 +13,9 @@ class SdlTextures;
 
 // A canvas over an SDL 2D renderer. Pairs of triangles that make an axis-aligned rectangle in one colour,
 // sampling whole texture pixels (upright, turned by right angles or flipped), go through SDL's blitter
-// (SDL_RenderCopy/SDL_RenderCopyEx, SDL_RenderFillRect); other triangles through SDL_RenderGeometry, in the
-// order given. Clips use the renderer's clip rectangle. It draws on whatever target the renderer has; the
+// (SDL_RenderCopy/SDL_RenderCopyEx, SDL_RenderFillRect); neighbouring flat triangles of one opaque colour are
+// filled as the pixel rows they cover (TriangleCoverage); other triangles go through SDL_RenderGeometry, all in
+// the order given. Clips use the renderer's clip rectangle. It draws on whatever target the renderer has; the
 // mapping places design units on its pixels.
 class SdlCanvas : public Canvas {
 public:

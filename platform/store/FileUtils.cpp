@@ -130,6 +130,7 @@ void FileUtils::resetInstance() { instance().reset(new FileUtils()); }
 void FileUtils::setResourceRoot(const std::string& path) {
     std::lock_guard<std::mutex> lock(mutex_);
     root_ = asFolder(path);
+    found_.clear();
 }
 
 std::string FileUtils::getResourceRoot() const {
@@ -143,6 +144,7 @@ bool FileUtils::acceptSearchPath(std::string path) {
     if (!isSafeResourceName(path)) return refuse("search path", path);
     if (std::find(searchPaths_.begin(), searchPaths_.end(), path) != searchPaths_.end()) return false;
     searchPaths_.push_back(std::move(path));
+    found_.clear();
     return true;
 }
 
@@ -154,6 +156,7 @@ void FileUtils::addSearchPath(const std::string& path) {
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     std::lock_guard<std::mutex> lock(mutex_);
     searchPaths_.clear();
+    found_.clear();
     for (const std::string& path : paths) acceptSearchPath(path);
 }
 
@@ -192,7 +195,10 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
         return "";
     }
     std::lock_guard<std::mutex> lock(mutex_);
-    return resolve(name);
+    if (auto it = found_.find(name); it != found_.end()) return it->second;
+    std::string path = resolve(name);
+    if (!path.empty()) found_.emplace(name, path);
+    return path;
 }
 
 bool FileUtils::isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }

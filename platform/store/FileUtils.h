@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -12,7 +13,8 @@ namespace engine {
 // root, then against each search path (a folder under the root) in the order added; the first
 // existing file wins. Resource names come from data, so they resolve inside the root only: an
 // absolute name or one with a ".." component is refused with a log line. The game writes into a
-// per-user writable folder, by full path.
+// per-user writable folder, by full path. A resolved name is remembered until the root or the search
+// paths change.
 class FileUtils {
 public:
     static FileUtils& getInstance();
@@ -67,6 +69,9 @@ private:
     mutable std::mutex mutex_;
     std::string root_;
     std::vector<std::string> searchPaths_;
+    // Names found before, until the root or the search paths change: resources do not move during a run,
+    // and the screens reload the same pictures every second. Misses are not kept.
+    mutable std::unordered_map<std::string, std::string> found_;
     std::string writablePath_;
 };
 

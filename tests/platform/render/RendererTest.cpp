@@ -207,6 +207,31 @@ TEST_F(RenderTest, TrianglesWithoutIndicesTakeTheVerticesInThrees) {
     EXPECT_TRUE(near(pixelAt(pixels, 32, 24), kBlack));
 }
 
+TEST_F(RenderTest, OneMeshKeepsTheOrderOfItsColoursAndBlendsItsTranslucentPieces) {
+    // One call, as a skeleton draws: a red piece, a blue piece over part of it, then a half-transparent white
+    // piece over both, then a last red piece beside them.
+    struct MeshNode : Node {
+        void draw(Canvas& canvas, const AffineTransform&) override {
+            const Color4B red = Color4B::RED, blue = Color4B::BLUE, haze(255, 255, 255, 128);
+            const Vertex v[] = {{{0, 0}, {}, red},    {{30, 0}, {}, red},    {{0, 30}, {}, red},
+                                {{10, 0}, {}, blue},  {{40, 0}, {}, blue},   {{10, 30}, {}, blue},
+                                {{12, 2}, {}, haze},  {{20, 2}, {}, haze},   {{12, 10}, {}, haze},
+                                {{44, 0}, {}, red},   {{60, 0}, {}, red},    {{60, 16}, {}, red}};
+            static constexpr int indices[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+            canvas.drawTriangles(nullptr, v, 12, indices, 12, BlendFunc::ALPHA_NON_PREMULTIPLIED);
+        }
+    };
+    auto* node = new MeshNode();
+    node->autorelease();
+    scene->addChild(node);
+    RefPtr<Image> pixels = frame();
+    EXPECT_TRUE(near(pixelAt(pixels, 3, 3), kRed));
+    EXPECT_TRUE(near(pixelAt(pixels, 11, 14), kBlue));      // blue drawn over red
+    EXPECT_TRUE(near(pixelAt(pixels, 13, 3), Rgba{128, 128, 255, 255}, 3));  // white haze over blue
+    EXPECT_TRUE(near(pixelAt(pixels, 58, 3), kRed));
+    EXPECT_TRUE(near(pixelAt(pixels, 45, 14), kBlack));     // above the last piece's slope
+}
+
 TEST(PixelMappingTest, MapsDesignRectanglesToWholePixelsRowsDown) {
     const PixelMapping identity = PixelMapping::identity(64, 32);
     EXPECT_EQ(identity.toPixelRect(Rect(4, 2, 10, 6)), (PixelRect{4, 24, 10, 6}));
