@@ -772,8 +772,9 @@ public:
     static constexpr int GEM_DRAW_SPECIES = 33;  // the gem draw of the normal popup picks among the first rows
 
 private:
-    // The possession test, with its toast: false when the field is full.
-    bool hasRoomForAnimal();
+    // No draw running and room on the field (else the limit's toast); then the gems, else their refusal.
+    bool mayStartDraw();
+    bool hasGems(int price);
     int rareAnimalGemPrice = 500;
     int normalAnimalGemPrice = 100;
 
