@@ -7,6 +7,9 @@ namespace animalkeys {
 
 inline const std::string kNextId = "KEY_NEXT_ID";
 inline const std::string kInventorySlotCount = "KEY_INVENTORY_SLOT_COUNT";
+// Lifetime counts of the draws, shown on the achievement page.
+inline const std::string kTotalAnimalCreate = "KEY_TOTAL_ANIMAL_CREATE";
+inline const std::string kTotalRareAnimalCreate = "KEY_TOTAL_RARE_ANIMAL_CREATE";
 
 inline const std::string kAreaForIdPrefix = "KEY_AREA_FOR_ID_";
 inline const std::string kIndexForIdPrefix = "KEY_INDEX_FOR_ID_";

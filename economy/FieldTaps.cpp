@@ -18,12 +18,6 @@ constexpr int kPayoutRise = 200;
 constexpr float kAnimalPickSize = 200;  // a square around the animal's bounding-box origin
 constexpr float kPresentSize = 92;      // a square centred on the present's "sptRect"
 
-struct TapAchievement {
-    int code;
-    int threshold;
-};
-constexpr TapAchievement kTapAchievements[] = {{90, 9999}, {91, 99999}, {92, 999999}, {93, 9999999}};
-
 bool inSquare(const engine::Vec2& point, const engine::Vec2& corner, float size) {
     return engine::Rect(corner, engine::Size(size, size)).containsPoint(point);
 }
@@ -94,11 +88,7 @@ void HelloWorldScene::onFieldTouch(engine::Ref* /*sender*/, engine::ui::Widget::
             }
         }
         GameManager::getInstance()->playSoundEffect(SOUND_GRASS_1 + std::rand() % 4);
-        for (const TapAchievement& achievement : kTapAchievements) {
-            if (addAchievementCurrent(achievement.code, 1) > achievement.threshold) {
-                unlockPlayServiceAchievement(achievement.code);
-            }
-        }
+        for (int code = ACHIEVEMENT_TAP_FIRST; code < ACHIEVEMENT_TAP_FIRST + 4; ++code) advanceAchievement(code, 1);
         return;
     }
 

@@ -21,15 +21,6 @@ namespace {
 constexpr float kIncomeLabelLift = 30;  // the second's income label starts this far above the life count
 constexpr float kIncomeLabelRise = 60;
 
-// The three plant achievements take the index of the highest plant bought; each one's play-service twin unlocks
-// once that index reaches its goal. Plants can be bought out of order, so the goal is met by reaching, not by
-// hitting, the index.
-struct PlantAchievement {
-    int code;
-    int goal;
-};
-constexpr PlantAchievement kPlantAchievements[] = {{110, 6}, {111, 8}, {112, 13}};
-
 engine::KeyValueStore& store() { return engine::KeyValueStore::getInstance(); }
 
 
@@ -102,10 +93,10 @@ void HelloWorldScene::unlockSanho(int plant) {
     // Only a plant beyond every one bought before is recorded.
     if (store().getIntegerForKey(scenekeys::kLastPlantUnlocked, 0) >= plant) return;
     store().setIntegerForKey(scenekeys::kLastPlantUnlocked, plant);
-    for (const PlantAchievement& achievement : kPlantAchievements) {
-        // The value is replaced, not added to.
-        store().setIntegerForKey(scenekeys::achievementCurrent(achievement.code), plant);
-        if (plant >= achievement.goal) unlockPlayServiceAchievement(achievement.code);
+    // The three plant achievements take the index of the highest plant bought, replaced, not added to; plants
+    // can be bought out of order, so a goal is met by reaching, not by hitting, the index.
+    for (int code = ACHIEVEMENT_PLANT_FIRST; code < ACHIEVEMENT_PLANT_FIRST + 3; ++code) {
+        setAchievementCurrent(code, plant);
     }
     store().setIntegerForKey(scenekeys::kPlantUnlockEventCount,
                              raisedBy(store().getIntegerForKey(scenekeys::kPlantUnlockEventCount, 0), 1));

@@ -27,12 +27,6 @@ namespace {
 constexpr const char* kPlusIconFile = "icon_lifetab.png";
 constexpr float kPlusIconScale = 0.8f;
 
-struct TreeAchievement {
-    int code;
-    int threshold;
-};
-constexpr TreeAchievement kTreeAchievements[] = {{130, 499}, {131, 776}, {132, 999}};
-
 engine::KeyValueStore& store() { return engine::KeyValueStore::getInstance(); }
 
 std::string bonusText() { return safeFormat("%s +200%%", {GameManager::getText("life per tap")}); }
@@ -69,10 +63,8 @@ void HelloWorldScene::onUpgradeMainTreeClick(engine::Ref* /*sender*/) {
 }
 
 void HelloWorldScene::upgradeTapReward(int levels) {
-    for (const TreeAchievement& achievement : kTreeAchievements) {
-        if (addAchievementCurrent(achievement.code, levels) > achievement.threshold) {
-            unlockPlayServiceAchievement(achievement.code);
-        }
+    for (int code = ACHIEVEMENT_TREE_BONUS_FIRST; code < ACHIEVEMENT_TREE_BONUS_FIRST + 3; ++code) {
+        advanceAchievement(code, levels);
     }
     GameManager::getInstance()->playSoundEffect(SOUND_BTN_UPGRADE);
     // The offer is judged by the price of the level bought from; the refresh of the life per tap reprices the row.

@@ -13,3 +13,8 @@ void HelloWorldScene::addRedBean(engine::Node* node, const engine::Vec2& point) 
     dot->setName("redBean");
     dot->setVisible(false);
 }
+
+void HelloWorldScene::showRedBean(engine::Node* node, bool visible) {
+    if (!node) return;
+    if (engine::Node* dot = node->getChildByName("redBean")) dot->setVisible(visible);
+}

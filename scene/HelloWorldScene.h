@@ -190,7 +190,7 @@ public:
     static constexpr float COLLECTION_PITCH = 140;
     static constexpr int ACHIEVEMENT_COLUMNS = 4;
     static constexpr float ACHIEVEMENT_CELL_HEIGHT = 232;
-    static constexpr float ACHIEVEMENT_TOP_BAND = 200;
+    static constexpr float ACHIEVEMENT_TOP_BAND = 12;  // a margin above the first row of cards
 
     // The pages and templates the page tests and the menu tests read.
     engine::ui::ScrollView* plantListView = nullptr;   // "svSkill"
@@ -1010,14 +1010,58 @@ private:
 public:
 
     // ---- goals/AchievementList.cpp ----
+    // The 26 achievements: a code, one goal and one reward each (gems, or below 0 one tree bonus level).
     // The achievement code at a list position 0..25, -1 elsewhere.
     static int getAchievementIndex(int position);
+    // The goal of a level; every achievement has one goal, so the level is not read. -1 for an unknown code.
+    static int getAchievementMax(int code, int level);
+    // The reward for the goal (not read): gems, -1 for a tree bonus level; 100 for an unknown code.
+    static int getAchievementReward(int code, int goal);
+    // The language sheet's name key: "achievement name <code / 10 - 1>".
+    static std::string getAchievementNameKey(int code);
     static constexpr int ACHIEVEMENT_TREE_BONUS_FIRST = 130;  // 130 to 132 reward a tree bonus level
     static bool isTreeBonusAchievement(int code);
+    static constexpr int ACHIEVEMENT_TAP_FIRST = 90;     // 90 to 93: field taps, named in tens of thousands
+    static constexpr int ACHIEVEMENT_PLANT_FIRST = 110;  // 110 to 112: the index of the highest plant bought
 
+    // ---- goals/AchievementPage.cpp ----
+    // Tab 6: the page of cells and the lifetime statistics above them.
+    void onAchievementClick();
+    // The statistics and every cell: name, progress, reward, claim state and red dot.
+    virtual void updateAchievementItems();
+    // A cell's claim (tag = list position): gems fly to the status panel, or the tree gains a bonus level.
+    virtual void onAchievementItemClick(engine::Ref* sender);
+    // The corner button: the play service's own achievements, or its sign-in first.
+    virtual void onAchievementServiceClick(engine::Ref* sender);
+    // The start of a claimed reward's flight, from the cell's position.
+    static constexpr float ACHIEVEMENT_ICON_OFFSET_X = 80;
+    static constexpr float ACHIEVEMENT_ICON_OFFSET_Y = -300;
+    static constexpr float ACHIEVEMENT_ICON_INTERVAL = 0.03f;
+
+private:
+    void updateAchievementStatistics();
+    void updateAchievementCell(int position);
+
+public:
     // ---- goals/Achievements.cpp ----
+    // Progress and claims live in the store only ("achievement_current_%d", "achievement_current_%d_reward").
+    int getAchievementCurrent(int code) const;
     // Adds to "achievement_current_%d" (no flush) and answers the new value.
     int addAchievementCurrent(int code, int amount);
+    // The counting places' one way in: adds, and asks the play service to unlock the achievement once the new
+    // progress reaches its goal (again at every later advance). Answers the new progress.
+    int advanceAchievement(int code, int amount);
+    // As advanceAchievement for a progress that is replaced, not added to (the highest plant bought).
+    void setAchievementCurrent(int code, int value);
+    // The current goal: the goals walked level by level past the ones already claimed.
+    int getAchievementMax(int code) const;
+    int getAchievementRewardReceivedForHowMuchProgress(int code) const;
+    void setAchievementRewardReceivedForHowMuchProgress(int code, int value);
+    // Progress at the current goal and that goal not claimed yet.
+    bool isAchievementClaimable(int code) const;
+    bool isAchievementClaimed(int code) const;
+    // Any of the page's cells claimable: the achievement tab's red dot.
+    bool isAchievementRedBeanEnabled() const;
     // Asks the play service to unlock the achievement configured for the code.
     static void unlockPlayServiceAchievement(int code);
     // The setting "achievement_id_<code>", by default "achievement_<code>".
@@ -1048,6 +1092,29 @@ public:
     engine::Sprite* protectionIcon = nullptr;  // set while protection is on
     engine::Label* protectionTimeLabel = nullptr;
 
+    // ---- goals/DailyQuests.cpp ----
+    // Seven quests a day, their progress and claims in the store, cleared when the day number changes.
+    // The stored claim of today.
+    bool isQuestRewardReceived(int quest) const;
+    void setQuestRewardReceived(int quest, bool received);
+    // Adds to the quest's progress up to its goal; refreshes the open panel when it changed anything.
+    void addQuestProgress(int quest, int amount);
+    // Complete: progress at the goal; the last quest when the six before it are.
+    bool isQuestComplete(int quest);
+    // A complete quest whose reward is not claimed, among those that keep a progress (not the last one).
+    bool isQuestRewardWaiting();
+    // On a day number other than the stored one, every quest starts again from nothing, the tap count too.
+    void resetDailyQuestsOnNewDay();
+    // The reward of a quest: a number of flying icons of one kind, each worth one.
+    struct QuestReward {
+        int kind;
+        int icons;
+    };
+    static QuestReward getQuestReward(int quest);
+    // A tap bonus level read by the life per tap; nothing in the game raises it.
+    int getQuestTapBuffLevel() const;
+    static constexpr int DAILY_QUEST_COUNT = 7;
+
     // ---- goals/FlyingIcons.cpp ----
     // The icons a claimed reward flies to the status panel as; the icon sprite carries its kind as its tag.
     enum IconKind { ICON_RELIC = 1, ICON_GEM_1, ICON_GEM_10, ICON_GEM_100 };
@@ -1064,10 +1131,30 @@ private:
     void creditIcon(int kind);
 
 public:
+    // ---- goals/QuestPanel.cpp ----
+    // The quest panel hangs from the top left corner, outside the popup stack; the corner button toggles it.
+    // The daily reset, the button's look and red dot, and the open panel's rows.
+    virtual void updateQuest(float dt);
+    // Opens or closes the panel; nothing while a draw is running.
+    virtual void onDailyQuestClick(engine::Ref* sender);
+    // A row's claim (tag = quest): its icons fly to the status panel and are credited as they land.
+    virtual void onRecevieQuestRewardClick(engine::Ref* sender);
+    static constexpr float QUEST_PANEL_X = -42.27f;
+    static constexpr float QUEST_PANEL_SCALE = 1.3f;
+    static constexpr float QUEST_ICON_INTERVAL = 0.05f;
+
+    engine::Node* dailyQuestPopup = nullptr;  // outside the popup stack; the tap and layout tests set it
+
+private:
+    void updateQuestRow(int quest, bool complete);
+
+public:
     // ---- goals/RedBean.cpp ----
     // A hidden "notice_point_2.png" named "redBean" on the node, at the point; (0, 0) puts it half a dot left
     // of the node's left edge at half its height.
     void addRedBean(engine::Node* node, const engine::Vec2& point);
+    // Shows or hides the node's dot; nothing for a node without one.
+    static void showRedBean(engine::Node* node, bool visible);
 
     // ---- goals/CaptureAndSettingsStandIns.cpp ----
     virtual void onScreenCaptureClick(engine::Ref* sender);
@@ -1095,18 +1182,6 @@ private:
     engine::Vec2 panLastPoint;
 
 public:
-    // ---- goals/QuestAndAchievementStandIns.cpp ----
-    void addQuestProgress(int quest, int amount);
-    int getQuestTapBuffLevel() const;
-    virtual void updateQuest(float dt);
-    virtual void onDailyQuestClick(engine::Ref* sender);
-    virtual void updateAchievementItems();
-    virtual void onAchievementItemClick(engine::Ref* sender);  // tag = list position
-    void onAchievementClick();
-    virtual void onAchievementServiceClick(engine::Ref* sender);
-
-    engine::Node* dailyQuestPopup = nullptr;  // outside the popup stack; the tap and layout tests set it
-
     // ---- goals/ShopAndPresentStandIns.cpp ----
     virtual void updateShopItems();
     virtual void onShopItemClick(engine::Ref* sender);  // tag = shop row

@@ -279,9 +279,11 @@ void HelloWorldScene::buildAchievementPage() {
         const int code = getAchievementIndex(i);
         Widget* cell = copyInto(model, achievementView);
         cell->setTag(i);
-        cell->setAnchorPoint(engine::Vec2(0, 1));
+        // Placed by the bottom corner: a claimed cell shrinks to its bottom strip and keeps its children in place.
+        cell->setAnchorPoint(engine::Vec2(0, 0));
         cell->setPosition(engine::Vec2((i % ACHIEVEMENT_COLUMNS) * (cell->getContentSize().width + 29),
-                                       top - (i / ACHIEVEMENT_COLUMNS) * rowPitch - ACHIEVEMENT_TOP_BAND));
+                                       top - (i / ACHIEVEMENT_COLUMNS) * rowPitch - ACHIEVEMENT_TOP_BAND -
+                                           cell->getContentSize().height));
         cell->setName(indexedName("item", i));
         findWidget<Widget>(cell, "lblTitle")->setName("lblDescription");
         bindClick(cell, &HelloWorldScene::onAchievementItemClick);

@@ -14,6 +14,8 @@ inline constexpr const char* kLastPausedTime = "KEY_LAST_PAUSED_TIME";
 inline constexpr const char* kLastAttackCheckTime = "KEY_LAST_ATTACK_CHECK_TIME";
 // The hunter's level: each lost or won attack moves it; its power is (level + 1) x 100.
 inline constexpr const char* kAttackerLevel = "KEY_ATTACKER_LEVEL";
+// The highest level the hunter has reached; the achievement page shows it.
+inline constexpr const char* kBestHunterLevel = "KEY_BEST_HUNTER_LEVEL";
 inline constexpr const char* kFirstTime = "KEY_IS_FIRST_TIME";
 inline constexpr const char* kPrologueDone = "prologueDone";
 inline constexpr const char* kTutorialDone = "tutorial_done";
@@ -45,5 +47,12 @@ inline constexpr const char* kSkillResetCount = "key_reset_skill_use_count";
 
 // The scene's achievement progress by code; GameManager keeps a separate "Achievement_current%d" family.
 inline std::string achievementCurrent(int code) { return "achievement_current_" + std::to_string(code); }
+// The goal whose reward was claimed, 0 before the first claim.
+inline std::string achievementRewardReceived(int code) { return achievementCurrent(code) + "_reward"; }
+
+// The daily quests: the day number (epoch seconds / 86400) of the last reset, and each quest's claim of today.
+// Their progress is the foundation's ("quest progress %d", foundation/World.cpp).
+inline constexpr const char* kLastPlayDay = "KEY_LAST_PLAY_DAY";
+inline std::string questRewardReceived(int quest) { return "questRewardReceived_" + std::to_string(quest); }
 
 }  // namespace scenekeys

@@ -51,10 +51,8 @@ void HelloWorldScene::countAttendance() {
     if (day == store.getIntegerForKey(scenekeys::kAttendDay, 0)) return;
     store.setIntegerForKey(scenekeys::kAttendDay, day);
     // Reached at 3, 7, 14 and 30 days; every new day after that unlocks it in the play service again.
-    constexpr int thresholds[] = {2, 6, 13, 29};
-    for (int i = 0; i < 4; ++i) {
-        const int code = ACHIEVEMENT_DAYS_PLAYED_FIRST + i;
-        if (addAchievementCurrent(code, 1) > thresholds[i]) unlockPlayServiceAchievement(code);
+    for (int code = ACHIEVEMENT_DAYS_PLAYED_FIRST; code < ACHIEVEMENT_DAYS_PLAYED_FIRST + 4; ++code) {
+        advanceAchievement(code, 1);
     }
 }
 

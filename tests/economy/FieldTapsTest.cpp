@@ -113,6 +113,8 @@ TEST_F(FieldTapsTest, TheTapQuestStoresItsGoalOnceAndStopsCounting) {
     engine::Node* questWindow = engine::Node::create();
     world->addChild(questWindow);
     world->dailyQuestPopup = questWindow;
+    // Today's quests: the window's refresh would start a new day's quests otherwise.
+    store().setIntegerForKey(scenekeys::kLastPlayDay, static_cast<int>(kStartTime / 86400));
     press();
     EXPECT_EQ(storedInt("quest progress 3"), 2);
     world->dailyQuestPopup = nullptr;

@@ -24,6 +24,7 @@
 #include "platform/ui/TextField.h"
 #include "tests/platform/EngineFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TextBoxes.h"
 
 namespace {
 
@@ -45,25 +46,15 @@ const std::multimap<std::pair<std::string, std::string>, std::string> kCodeKeys 
 
 const int kLanguages[] = {GameManager::LANGUAGE_KOREAN, GameManager::LANGUAGE_JAPANESE, 0};
 
-// How far a drawn text may reach past its box: the font's side bearings and rounding.
-constexpr float kSlack = 2;
+using testsupport::inside;
+using testsupport::naturalSize;
+using testsupport::worldBox;
+constexpr float kSlack = testsupport::kTextSlack;
 
 std::string pathOf(Node* node, Node* root) {
     std::string path;
     for (Node* n = node; n && n != root; n = n->getParent()) path = n->getName() + (path.empty() ? "" : "/") + path;
     return path;
-}
-
-// A node's own rectangle (0,0)-(w,h) in world space.
-Rect worldBox(Node* node, engine::Size size) {
-    const Vec2 a = node->convertToWorldSpace(Vec2(0, 0));
-    const Vec2 b = node->convertToWorldSpace(Vec2(size.width, size.height));
-    return Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
-}
-
-bool inside(const Rect& inner, const Rect& outer) {
-    return inner.getMinX() >= outer.getMinX() - kSlack && inner.getMaxX() <= outer.getMaxX() + kSlack &&
-           inner.getMinY() >= outer.getMinY() - kSlack && inner.getMaxY() <= outer.getMaxY() + kSlack;
 }
 
 // The nearest ancestor that is a widget with a size on both axes: the box a text must stay in.
@@ -78,17 +69,6 @@ Node* boxAround(Node* node) {
 std::string describe(const Rect& r) {
     return "(" + std::to_string(static_cast<int>(r.getMinX())) + ", " + std::to_string(static_cast<int>(r.getMinY())) +
            ")-(" + std::to_string(static_cast<int>(r.getMaxX())) + ", " + std::to_string(static_cast<int>(r.getMaxY())) + ")";
-}
-
-// The size the label's text takes when laid out in its font, wrapped at `wrap` (0: only at line breaks).
-engine::Size naturalSize(engine::Label* label, float wrap) {
-    engine::TextStyle style;
-    style.fontName = label->getTTFConfig().fontFilePath;
-    style.fontSize = label->getTTFConfig().fontSize;
-    engine::TextBox box;
-    box.dimensions = engine::Size(wrap, 0);
-    const engine::TextLayout layout = engine::layoutText(label->getString(), style, box);
-    return engine::Size(static_cast<float>(layout.width), static_cast<float>(layout.height));
 }
 
 class LayoutTextFitTest : public engine::testing::EngineTest {

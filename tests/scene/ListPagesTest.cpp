@@ -333,9 +333,9 @@ TEST_F(ListPagesTest, AchievementCellsFillAGridTallEnoughForEveryRow) {
         auto* cell = dynamic_cast<Button*>(grid->getChildByName("item" + std::to_string(i)));
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell->getTag(), i);
-        EXPECT_EQ(cell->getAnchorPoint(), Vec2(0, 1));
+        EXPECT_EQ(cell->getAnchorPoint(), Vec2(0, 0));
         const float width = cell->getContentSize().width;
-        EXPECT_EQ(cell->getPosition(), Vec2((i % 4) * (width + 29), top - (i / 4) * 238 - 200));
+        EXPECT_EQ(cell->getPosition(), Vec2((i % 4) * (width + 29), top - (i / 4) * 238 - 12 - 232));
         lowest = std::min(lowest, cell->getBoundingBox().getMinY());
         EXPECT_TRUE(cell->getChildByName("lblDescription"));
         EXPECT_FALSE(cell->getChildByName("lblTitle"));
@@ -355,7 +355,7 @@ TEST_F(ListPagesTest, AchievementCellsFillAGridTallEnoughForEveryRow) {
         }
     }
     EXPECT_GE(lowest, 0) << "the last row would be out of reach";
-    EXPECT_EQ(top, 7 * 238 + 200);
+    EXPECT_EQ(top, 7 * 238 + 12);
 
     for (engine::Node* page : recorder->tabPages) page->setVisible(page == recorder->achievementItem);
     tap(dynamic_cast<Button*>(grid->getChildByName("item2")));
