@@ -27,10 +27,7 @@ inline std::string areaUnlocked(int area) { return "AreaUnlocked" + std::to_stri
 // By species number, as the area counts.
 inline std::string animalUnlocked(int speciesNumber) { return "AnimalUnlocked" + std::to_string(speciesNumber); }
 
-// The draws: rare animals bought with gems (they leave the relic-point price where it was), and the animals
-// and rare animals ever drawn, which the achievement statistics show.
+// Rare animals bought with gems: they leave the relic-point price where it was.
 inline const std::string kAnimalByGem = "ANIMAL_BY_GEM";
-inline const std::string kTotalAnimalCreate = "KEY_TOTAL_ANIMAL_CREATE";
-inline const std::string kTotalRareAnimalCreate = "KEY_TOTAL_RARE_ANIMAL_CREATE";
 
 }  // namespace animalkeys

@@ -142,7 +142,7 @@ TEST_F(AnimalGotPopupTest, TheBackdropFollowsTheDevicesLocalHour) {
 TEST_F(AnimalGotPopupTest, ItTakesTheTopSlotAfterClosingWhatWasThereAndClosesByItsButtons) {
     buildScene();
     world->showAnimalDrawPopup(true);
-    engine::Node* drawPopup = world->popupFirst;
+    engine::RefPtr<engine::Node> drawPopup(world->popupFirst);  // held: closing it lets it go
     show(drawtest::kMeerkat, false);
     EXPECT_EQ(drawPopup->getParent(), nullptr);  // closed first
     EXPECT_EQ(world->popupFirst->getName(), "animalGot");
