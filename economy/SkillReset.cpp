@@ -4,7 +4,6 @@
 #include "foundation/GameManager.h"
 #include "foundation/NativeInterface.h"
 #include "foundation/TimeManager.h"
-#include "platform/base/Log.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutLoader.h"
@@ -55,13 +54,4 @@ void HelloWorldScene::resetSkills() {
         const std::string text = std::to_string(count);
         NativeInterface::NativeInterface::trackEvent("ad", "스킬 초기화", text.c_str(), "", "video", count);
     }
-}
-
-void HelloWorldScene::rewardVideoLater(float dt) {
-    if (GameManager::getInstance()->pendingVideoKind != VIDEO_REWARD_SKILL_RESET) {
-        World::rewardVideoLater(dt);
-        return;
-    }
-    engine::logDebug("reward video");
-    resetSkills();
 }

@@ -43,7 +43,26 @@ engine::Label* addIconWithTimeLabel(HelloWorldScene* scene, engine::Sprite* icon
     return label;
 }
 
+// The new end of a blessing of `length` seconds: the running one's end lengthened, else now + length, one
+// second short either way. Worked out in 64 bits; the store keeps an int.
+void lengthenBlessing(const char* endKey, std::int64_t length) {
+    engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
+    const std::int64_t stored = store.getIntegerForKey(endKey, -1);
+    const std::int64_t now = TimeManager::getInstance()->getCurrentTime();
+    store.setIntegerForKey(endKey, static_cast<int>((now < stored ? stored : now) + length - 1));
+}
+
 }  // namespace
+
+void HelloWorldScene::startRaining(int minutes) {
+    lengthenBlessing(scenekeys::kRainingEndTime, static_cast<std::int64_t>(minutes) * 60);
+    createRainingEffect();
+}
+
+void HelloWorldScene::startOdin(int days) {
+    lengthenBlessing(scenekeys::kOdinEndTime, static_cast<std::int64_t>(days) * 86400);
+    createOdinEffect();
+}
 
 void HelloWorldScene::createRainingEffect() {
     // A rain that is lengthened keeps its one schedule.

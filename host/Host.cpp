@@ -117,6 +117,24 @@ void Host::resize(int width, int height) {
     app_.applicationScreenSizeChanged(width, height);
 }
 
+bool Host::isVideoPlaying() const { return javaSide_ && javaSide_->isVideoPlaying(); }
+
+bool Host::finishVideo() { return launched_ && !quit_ && javaSide_ && javaSide_->finishVideo(); }
+
+bool Host::cancelVideo() { return launched_ && !quit_ && javaSide_ && javaSide_->cancelVideo(); }
+
+void Host::backKey(bool pressed) {
+    if (pressed && cancelVideo()) {
+        backClosedVideo_ = true;
+        return;
+    }
+    if (!pressed && backClosedVideo_) {
+        backClosedVideo_ = false;
+        return;
+    }
+    key(engine::EventKeyboard::KeyCode::KEY_BACK, pressed);
+}
+
 void Host::dumpStore() const { out_ << formatStore(KeyValueStore::getInstance()) << std::flush; }
 
 void Host::serverInit() {

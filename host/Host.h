@@ -70,6 +70,15 @@ public:
     // when asked for, the engine torn down, the store closed. Later calls do nothing.
     void quit();
 
+    // The desktop Java side's rewarded video, as the player or a script ends it: watched to the end (its report
+    // goes to the game) or closed (no report). False when no video plays.
+    bool isVideoPlaying() const;
+    bool finishVideo();
+    bool cancelVideo();
+    // The player's back key (the window's Escape): while a rewarded video plays it closes the video, as on a
+    // phone, and neither its press nor its release reaches the game; otherwise it is the game's back key.
+    void backKey(bool pressed);
+
     // Prints every stored key as "key=value", sorted (the script's "dump").
     void dumpStore() const;
     // The game-server client, as the script drives it: nnInit, a cloud save of the store's text, and whether
@@ -89,6 +98,7 @@ private:
     bool launched_ = false;
     bool inBackground_ = false;
     bool quit_ = false;
+    bool backClosedVideo_ = false;  // the back key's release that follows is the video's, not the game's
     static volatile std::sig_atomic_t stopRequested_;
 };
 

@@ -95,6 +95,9 @@ std::optional<std::string> parseLine(std::string_view line, ScriptCommand& comma
     } else if (verb == "server-init" || verb == "cloud-save" || verb == "server-idle") {
         command.kind = verb == "server-init" ? Kind::SERVER_INIT : verb == "cloud-save" ? Kind::CLOUD_SAVE : Kind::SERVER_IDLE;
         if (auto e = arguments(0, std::string(verb).c_str())) return e;
+    } else if (verb == "video") {
+        if (w.size() != 2 || (w[1] != "finish" && w[1] != "cancel")) return "expected \"video finish\" or \"video cancel\"";
+        command.kind = w[1] == "finish" ? Kind::VIDEO_FINISH : Kind::VIDEO_CANCEL;
     } else if (verb == "resize") {
         command.kind = Kind::RESIZE;
         if (auto e = arguments(2, "resize W H")) return e;

@@ -10,7 +10,7 @@ namespace host {
 // One line of a script (docs/host.md, "Scripts").
 struct ScriptCommand {
     enum class Kind { WAIT, TAP, DRAG, CLICK, KEY_BACK, BACKGROUND, FOREGROUND, RESIZE, CLOCK, SCREENSHOT, DUMP,
-                      SERVER_INIT, CLOUD_SAVE, SERVER_IDLE };
+                      SERVER_INIT, CLOUD_SAVE, SERVER_IDLE, VIDEO_FINISH, VIDEO_CANCEL };
 
     Kind kind = Kind::WAIT;
     int line = 0;           // where it is in the file, from 1

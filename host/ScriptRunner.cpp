@@ -88,6 +88,15 @@ ScriptRunner::Outcome ScriptRunner::execute(const ScriptCommand& command) {
             break;
         case Kind::SERVER_IDLE:
             return serverIdle(command);
+        case Kind::VIDEO_FINISH:
+        case Kind::VIDEO_CANCEL: {
+            const bool finish = command.kind == Kind::VIDEO_FINISH;
+            if (!(finish ? host_.finishVideo() : host_.cancelVideo())) {
+                err_ << "video: line " << command.line << ": no rewarded video is playing\n";
+                return Outcome::FAILED;
+            }
+            break;
+        }
     }
     return Outcome::NEXT;
 }

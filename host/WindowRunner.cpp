@@ -13,7 +13,6 @@
 namespace host {
 
 using Phase = engine::EventTouch::EventCode;
-using engine::EventKeyboard;
 
 WindowRunner::WindowRunner(Host& host) : host_(host) {}
 
@@ -57,6 +56,7 @@ bool WindowRunner::frame() {
     if (closed_) return false;
     waitForNextFrame();
     host_.tick();
+    showVideoState();
     return !closed_ && !host_.shouldStop();
 }
 
@@ -111,13 +111,28 @@ void WindowRunner::handle(const SDL_Event& event) {
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
-                host_.key(EventKeyboard::KeyCode::KEY_BACK, event.type == SDL_KEYDOWN);
-            }
+            if (!event.key.repeat) handleKey(event.key.keysym.sym, event.type == SDL_KEYDOWN);
             break;
         default:
             break;
     }
+}
+
+// Escape is the phone's back key; Enter watches a playing rewarded video to the end.
+void WindowRunner::handleKey(std::int32_t key, bool pressed) {
+    if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
+        host_.backKey(pressed);
+    } else if (pressed && (key == SDLK_RETURN || key == SDLK_KP_ENTER)) {
+        host_.finishVideo();
+    }
+}
+
+// The window's title tells the player when a video plays and how to end it.
+void WindowRunner::showVideoState() {
+    const bool playing = host_.isVideoPlaying();
+    if (playing == titleShowsVideo_) return;
+    titleShowsVideo_ = playing;
+    SDL_SetWindowTitle(window_, playing ? kVideoTitle : kViewName);
 }
 
 void WindowRunner::handleWindowEvent(const SDL_Event& event) {

@@ -550,8 +550,6 @@ public:
     void onResetConfirmed();
     // The video's reward: the three skills ready at the next check, the reset's own cool-down started.
     void resetSkills();
-    // Pays the kind-0 video reward; the other kinds keep the world's least body until the video rewards land.
-    void rewardVideoLater(float dt) override;
 
     // ---- economy/Skills.cpp ----
     // A skill's state comes only from its stored use time, its duration, its cool-down and the game clock.
@@ -1075,6 +1073,10 @@ public:
     void onExitClick();
 
     // ---- goals/BlessRainAndProtection.cpp ----
+    // Both lengthen a running blessing by their whole length, else start it from now; the end stored is one
+    // second short of the full length.
+    void startRaining(int minutes);
+    void startOdin(int days);
     void createOdinEffect();
     void destroyOdinEffect();
     void onOdinHeartHit();
@@ -1131,6 +1133,23 @@ private:
     void creditIcon(int kind);
 
 public:
+    // ---- goals/Present.cpp ----
+    // A gift on the field, a minute after the scene starts running and a minute after each tap on it: the tap
+    // offers one of four video rewards.
+    void onPresentUpdate(float dt);
+    void onPresentAppearDone();
+    virtual void onPresentClick();
+    void onPresentConfirmed();
+    // The video kind of an offer (presentKind 0 to 3), and the question that offers it.
+    static int getPresentVideoKind(int offer);
+    static std::string getPresentOfferText(int offer);
+    static constexpr float PRESENT_DELAY = 60;
+    static constexpr int PRESENT_TRACKED_STEP = 10;  // every tenth offer taken is reported
+
+    // The present on the field, null when none; the tap tests put one there. The offer drawn at the last tap.
+    Character* presentCharacter = nullptr;
+    int presentKind = 0;
+
     // ---- goals/QuestPanel.cpp ----
     // The quest panel hangs from the top left corner, outside the popup stack; the corner button toggles it.
     // The daily reset, the button's look and red dot, and the open panel's rows.
@@ -1155,6 +1174,38 @@ public:
     void addRedBean(engine::Node* node, const engine::Vec2& point);
     // Shows or hides the node's dot; nothing for a node without one.
     static void showRedBean(engine::Node* node, bool visible);
+
+    // ---- goals/Shop.cpp ----
+    // The shop's rows: the row's place on the page, its button's tag and the number in its cool-down key.
+    enum ShopItemIndex : int {
+        SHOP_FREE_BLESS_RAIN = 0,  // video: three minutes of bless rain
+        SHOP_FREE_GEM,             // video: five gems
+        SHOP_FREE_RELIC,           // video: five relic points
+        SHOP_BLESS_RAIN,           // 100 gems: fifteen minutes of bless rain
+        SHOP_ODIN,                 // 100 gems: a day of protection
+    };
+    static constexpr int SHOP_VIDEO_ROW_COUNT = 3;
+    static constexpr int SHOP_GEM_PRICE = 100;
+    static constexpr int SHOP_VIDEO_COOL_DOWN = 3600;  // seconds a video row rests after its press
+    // A row's button (tag = row): a video row asks for its video and starts its cool-down; a gem row pays 100
+    // gems for its blessing, or tells the player the gems are too few.
+    virtual void onShopItemClick(engine::Ref* sender);
+    // Every row's timer, button and look, from the stored cool-down ends and the clock.
+    virtual void updateShopItems();
+    // The video kind a video row asks for.
+    static int getShopVideoKind(int row);
+
+    // ---- goals/VideoRewards.cpp ----
+    // Pays the reward of the manager's pending video kind (the report of a finished video schedules it) and
+    // shows the reward popup.
+    void rewardVideoLater(float dt) override;
+    void showRewardPopup(int kind);
+    // The title a reward is shown by, in the reward popup and in the present's offer: "" outside 0 to 4.
+    static std::string getVideoRewardTitle(int kind);
+    static constexpr int VIDEO_GEM_AMOUNT = 5;
+    static constexpr int VIDEO_RELIC_POINT_AMOUNT = 5;
+    static constexpr int VIDEO_RAIN_MINUTES = 3;
+    static constexpr int VIDEO_LIFE_TAPS = 500;
 
     // ---- goals/CaptureAndSettingsStandIns.cpp ----
     virtual void onScreenCaptureClick(engine::Ref* sender);
@@ -1181,15 +1232,4 @@ private:
     bool isPanning = false;
     engine::Vec2 panLastPoint;
 
-public:
-    // ---- goals/ShopAndPresentStandIns.cpp ----
-    virtual void updateShopItems();
-    virtual void onShopItemClick(engine::Ref* sender);  // tag = shop row
-    void onPresentUpdate(float dt);
-    virtual void onPresentClick();
-
-    Character* presentCharacter = nullptr;  // the tap tests put one on the field
-
-private:
-    int presentKind = 0;
 };

@@ -23,6 +23,7 @@ using engine::ui::Widget;
 namespace {
 
 constexpr const char* kLabelFont = "GodoB.ttf";
+constexpr float kButtonMargin = 6;  // kept clear inside a row's button on each side
 const char* const kRowConditionWidgets[] = {"sptCheck0", "sptCheck1", "lblCondition0", "lblCondition1"};
 
 // A page of the main layout: clipped, and the next of the pages the orientation layout places.
@@ -240,7 +241,6 @@ void HelloWorldScene::buildShopPage() {
             priceIcon->setPositionY(47);
             price->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
             price->setPositionY(47);
-            GameManager::alignToCenter(priceIcon, price, 5, buyCentre, 0);
             addRedBean(buy, engine::Vec2(0, 0));
             // The video's cool-down shows here; the shop's refresh finds it on the row.
             auto* timer = static_cast<Text*>(price->clone());
@@ -249,6 +249,10 @@ void HelloWorldScene::buildShopPage() {
             timer->enableOutline(titleColour, 1);
             timer->setPosition(engine::Vec2(46, timer->getContentSize().height));
             timer->setVisible(false);
+            // A caption too wide to stand beside its icon on the button is drawn smaller, in every language.
+            const float room = buy->getContentSize().width - priceIcon->getContentSize().width - 5 - 2 * kButtonMargin;
+            if (price->getContentSize().width > room) price->setScale(room / price->getContentSize().width);
+            GameManager::alignToCenter(priceIcon, price, 5, buyCentre, 0);
         } else {
             price->setString("100");
             priceIcon->loadTexture("icon_dia_white.png");

@@ -24,6 +24,12 @@ inline constexpr const char* kTotalPlayTime = "TOTAL_PLAY_TIME";
 inline constexpr const char* kOdinEndTime = "odin_end_time";        // the protection's end (seconds)
 inline constexpr const char* kRainingEndTime = "raining_end_time";  // the rain's end (seconds)
 
+// The shop's video rows 0 to 2: the second from which the row is ready again; and the presses of any of them.
+inline std::string shopTimerEnd(int row) { return "shop_timer_end_" + std::to_string(row); }
+inline constexpr const char* kShopVideoUseCount = "key_shop_video_use_count";
+// The present's offers taken, ever.
+inline constexpr const char* kPresentUseCount = "key_present_use_count";
+
 // The tree of life.
 inline constexpr const char* kTreeLevel = "Taplevel";
 inline constexpr const char* kTreeBonusLevel = "maintree_bonus_level";

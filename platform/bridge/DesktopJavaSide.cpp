@@ -103,12 +103,27 @@ void DesktopJavaSide::startVideo() {
         return;
     }
     logDebug("desktop Java side: playing a rewarded video (%.0f s)", static_cast<double>(kVideoSeconds));
-    Director::getInstance()->getScheduler()->schedule(
-        [](float) {
-            logDebug("desktop Java side: rewarded video finished");
-            JavaBridge::callNativeMethod(native_callbacks::kVideoFinished);
-        },
-        videoTimer_, 0, 0, kVideoSeconds, false, kVideoKey);
+    Director::getInstance()->getScheduler()->schedule([](float) { reportVideoWatched(); }, videoTimer_, 0, 0,
+                                                      kVideoSeconds, false, kVideoKey);
+}
+
+void DesktopJavaSide::reportVideoWatched() {
+    logDebug("desktop Java side: rewarded video finished");
+    JavaBridge::callNativeMethod(native_callbacks::kVideoFinished);
+}
+
+bool DesktopJavaSide::finishVideo() {
+    if (!isVideoPlaying()) return false;
+    Director::getInstance()->getScheduler()->unschedule(kVideoKey, videoTimer_);
+    reportVideoWatched();
+    return true;
+}
+
+bool DesktopJavaSide::cancelVideo() {
+    if (!isVideoPlaying()) return false;
+    Director::getInstance()->getScheduler()->unschedule(kVideoKey, videoTimer_);
+    logDebug("desktop Java side: rewarded video closed before its end; nothing is reported");
+    return true;
 }
 
 void DesktopJavaSide::appendToFile(const std::string& line) {

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "foundation/NativeInterface.h"
 #include "host/Host.h"
+#include "platform/bridge/ActivityMethods.h"
+#include "platform/bridge/JavaBridge.h"
 #include "platform/media/Image.h"
 #include "scene/SceneKeys.h"
 #include "tests/host/HostTestSupport.h"
@@ -237,4 +240,37 @@ TEST_F(HeadlessRun, WithoutSecondsOrScriptItRunsUntilInterruptedThenQuitsThrough
     EXPECT_EQ(app.frameTimes.size(), 90u);
     EXPECT_EQ(app.events, (std::vector<std::string>{"launch", "background"}));
     EXPECT_EQ(result.out, std::string(scenekeys::kLastPausedTime) + "=" + std::to_string(kEpoch + 1) + "\n");
+}
+
+TEST_F(HeadlessRun, AScriptWatchesOrClosesTheDesktopVideoAndFailsWhenNoneIsPlaying) {
+    int reports = 0;
+    engine::JavaBridge::registerNativeMethod(engine::native_callbacks::kVideoFinished, "()V",
+                                             [&reports](const engine::JavaArgs&) { ++reports; });
+    const struct {
+        const char* script;
+        int code;
+        int reports;
+    } cases[] = {
+        {"wait 0.5\nvideo finish\nwait 0.1\n", 0, 1},  // long before its two seconds
+        {"wait 0.5\nvideo cancel\nwait 3\n", 0, 0},    // and never after them
+        {"wait 3\nvideo finish\nwait 1\n", 3, 1},      // it finished by itself: nothing is left to end
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        reports = 0;
+        RecordingApp app;
+        app.onFrame = [&app] {
+            if (app.frameTimes.size() == 2) {
+                engine::JavaBridge::callStaticVoidMethod(NativeInterface::kActivityClassPath, "showUnityAdsVideo", "()V");
+            }
+        };
+        const auto result = runHeadless(app, {"--script", writeScript(c.script)});
+        EXPECT_EQ(result.code, c.code) << result.err;
+        EXPECT_EQ(reports, c.reports);
+        if (c.code != 0) {
+            EXPECT_NE(result.err.find("video: line 2: no rewarded video is playing"), std::string::npos) << result.err;
+        }
+        TearDown();
+    }
+    engine::JavaBridge::reset();
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "foundation/NativeInterface.h"
@@ -54,6 +55,37 @@ TEST_F(HostLifecycle, TheBackgroundPathRunsTheGamesHandlerThenFlushes) {
     EXPECT_EQ(storeFile()->getStringForKey(scenekeys::kLife), "567.234.1");
     host.quit();
     EXPECT_EQ(app.events.size(), 2u);
+}
+
+TEST_F(HostLifecycle, ThePlayersBackKeyClosesAPlayingVideoAndOtherwiseReachesTheGame) {
+    RecordingApp app;
+    host::Host host(app, headless(), host::HostClock::Mode::SIMULATED, out);
+    std::string error;
+    ASSERT_TRUE(host.start(error)) << error;
+    auto requestVideo = [] {
+        engine::JavaBridge::callStaticVoidMethod(NativeInterface::kActivityClassPath, "showUnityAdsVideo", "()V");
+    };
+    auto backPressAndRelease = [&] {
+        host.backKey(true);
+        host.tick();
+        host.backKey(false);
+        host.tick();
+    };
+    const auto backKeys = [&app] { return std::count(app.events.begin(), app.events.end(), "key 6"); };
+
+    requestVideo();
+    ASSERT_TRUE(host.isVideoPlaying());
+    backPressAndRelease();
+    EXPECT_FALSE(host.isVideoPlaying());
+    EXPECT_EQ(backKeys(), 0) << "the video's key, neither its press nor its release the game's";
+    EXPECT_FALSE(host.cancelVideo());
+
+    requestVideo();
+    EXPECT_TRUE(host.finishVideo());
+    EXPECT_FALSE(host.isVideoPlaying());
+    backPressAndRelease();
+    EXPECT_EQ(backKeys(), 1) << "no video: the game's back key";
+    host.quit();
 }
 
 TEST_F(HostLifecycle, StartLoadsTheSettingsAndInstallsTheDesktopSidesInTheDataFolder) {

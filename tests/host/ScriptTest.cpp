@@ -23,11 +23,13 @@ TEST(HostScript, EveryCommandParsesWithItsArgumentsAndLineNumber) {
         "clock +3600\n"
         "clock -60.5\n"
         "screenshot shots/first one.png\n"
-        "dump",
+        "dump\n"
+        "video finish\n"
+        "video  cancel",
         "s.txt");
     ASSERT_TRUE(parsed.ok()) << parsed.error;
     const auto& c = parsed.commands;
-    ASSERT_EQ(c.size(), 12u);
+    ASSERT_EQ(c.size(), 14u);
     EXPECT_EQ(c[0].kind, Kind::WAIT);
     EXPECT_EQ(c[0].seconds, 1.5);
     EXPECT_EQ(c[0].line, 3);
@@ -53,6 +55,8 @@ TEST(HostScript, EveryCommandParsesWithItsArgumentsAndLineNumber) {
     EXPECT_EQ(c[10].text, "shots/first one.png");
     EXPECT_EQ(c[11].kind, Kind::DUMP);
     EXPECT_EQ(c[11].line, 15);
+    EXPECT_EQ(c[12].kind, Kind::VIDEO_FINISH);
+    EXPECT_EQ(c[13].kind, Kind::VIDEO_CANCEL);
 
     EXPECT_TRUE(parseScript("", "s").ok());
     EXPECT_TRUE(parseScript("\n\n# only comments\n", "s").commands.empty());
@@ -92,6 +96,9 @@ TEST(HostScript, ABadLineIsAnErrorNamingTheFileAndItsLine) {
         {"clock +soon", "signed number"},
         {"clock ++1", "signed number"},
         {"screenshot", "expected \"screenshot FILE\""},
+        {"video", "expected \"video finish\" or \"video cancel\""},
+        {"video skip", "expected \"video finish\""},
+        {"video finish now", "expected \"video finish\""},
         {std::string("tap 1\0 2", 8), "NUL"},
     };
     for (const auto& c : cases) {

@@ -22,6 +22,7 @@
 #include "platform/ui/LayoutLoader.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextField.h"
+#include "scene/HelloWorldScene.h"
 #include "tests/platform/EngineFixture.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TextBoxes.h"
@@ -43,6 +44,20 @@ const std::multimap<std::pair<std::string, std::string>, std::string> kCodeKeys 
     {{"animalDetail.csb", "frame/btnInput/sptDescription"}, "show"},
     {{"animalDetail.csb", "frame/btnInput/sptDescription"}, "put in"},
 };
+
+// Texts the code composes from keys and numbers, made in the language being checked, by file and path.
+std::vector<std::string> composedTexts(const std::string& file, const std::string& path) {
+    std::vector<std::string> texts;
+    if (file == "rewardPopup.csb" && path == "frame/lblTitle") {
+        for (int kind = VIDEO_REWARD_SKILL_RESET; kind <= VIDEO_REWARD_LIFE; ++kind) {
+            texts.push_back(HelloWorldScene::getVideoRewardTitle(kind));
+        }
+    }
+    if (file == "dialog.csb" && path == "frame/lblTitle") {
+        for (int offer = 0; offer < 4; ++offer) texts.push_back(HelloWorldScene::getPresentOfferText(offer));
+    }
+    return texts;
+}
 
 const int kLanguages[] = {GameManager::LANGUAGE_KOREAN, GameManager::LANGUAGE_JAPANESE, 0};
 
@@ -102,9 +117,14 @@ protected:
         for (Node* node : nodes) {
             if (dynamic_cast<engine::ui::TextField*>(node)) continue;  // the player's own text
             if (auto* text = dynamic_cast<engine::ui::Text*>(node)) {
-                for (const std::string& key : keysOf(file, pathOf(node, root), text->getString())) {
+                const std::string path = pathOf(node, root);
+                for (const std::string& key : keysOf(file, path, text->getString())) {
                     GameManager::setStringWithLocalizedFont(GameManager::getText(key), text);
                     check(faults, file, root, text, text->getVirtualRenderer(), key);
+                }
+                for (const std::string& composed : composedTexts(file, path)) {
+                    GameManager::setStringWithLocalizedFont(composed, text);
+                    check(faults, file, root, text, text->getVirtualRenderer(), composed);
                 }
             } else if (auto* button = dynamic_cast<engine::ui::Button*>(node)) {
                 for (const std::string& key : keysOf(file, pathOf(node, root), button->getTitleText())) {

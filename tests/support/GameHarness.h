@@ -10,6 +10,8 @@
 #include <utility>
 
 #include "foundation/GameManager.h"
+#include "foundation/SoundEffects.h"
+#include "platform/scene/Label.h"
 #include "platform/runtime/Director.h"
 #include "platform/runtime/EventDispatcher.h"
 #include "platform/scene/Scene.h"
@@ -120,6 +122,25 @@ protected:
     bool logged(std::string_view text) const {
         for (const std::string& line : log.lines) {
             if (line.find(text) != std::string::npos) return true;
+        }
+        return false;
+    }
+
+    // The game's sound `index` was started, or asked for and found missing (the shipped assets carry no
+    // sounds yet).
+    bool soundAskedFor(int index) const {
+        const std::string file = kSoundEffects[static_cast<size_t>(index)].file;
+        for (const auto& effect : audio->effects()) {
+            if (effect.path.ends_with(file)) return true;
+        }
+        return logged("no sound file \"" + file + "\"");
+    }
+
+    // A toast on the scene showing exactly the text.
+    bool toastShows(const std::string& text) const {
+        for (engine::Node* child : world->getChildren()) {
+            auto* label = dynamic_cast<engine::Label*>(child);
+            if (label && label->getString() == text) return true;
         }
         return false;
     }

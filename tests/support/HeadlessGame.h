@@ -62,6 +62,8 @@ public:
 
     ~HeadlessGame() {
         GameManager::getInstance()->setWorld(nullptr);
+        // The manager outlives the game: a video this game asked for and never saw paid is not the next one's.
+        GameManager::getInstance()->showVideoFailed();
         engine::Director::destroyInstance();
         engine::PluginSdk::install(nullptr);
         sdk.reset();

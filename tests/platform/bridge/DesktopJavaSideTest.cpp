@@ -97,6 +97,36 @@ TEST_F(DesktopSide, ARequestWhileAVideoPlaysIsIgnoredAndAGoneSideNeverCallsBack)
     EXPECT_EQ(finished, 1);
 }
 
+TEST_F(DesktopSide, APlayerEndsTheVideoEarlyWatchedOrClosed) {
+    int finished = 0;
+    JavaBridge::registerNativeMethod(native_callbacks::kVideoFinished, "()V", [&](const JavaArgs&) { ++finished; });
+    EXPECT_FALSE(side->finishVideo());
+    EXPECT_FALSE(side->cancelVideo());
+
+    // Watched to the end at 0.5 s: the report comes on the next frame, and never a second time.
+    JavaBridge::callStaticVoidMethod(kClass, "showUnityAdsVideo", "()V");
+    stepFrames(30);
+    EXPECT_TRUE(side->finishVideo());
+    EXPECT_FALSE(side->isVideoPlaying());
+    EXPECT_EQ(finished, 0);
+    stepFrames(1);
+    EXPECT_EQ(finished, 1);
+    stepFrames(200);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(side->finishVideo());
+
+    // Closed: no report, not even when its two seconds are up; the next request plays as usual.
+    JavaBridge::callStaticVoidMethod(kClass, "showUnityAdsVideo", "()V");
+    EXPECT_TRUE(side->cancelVideo());
+    EXPECT_FALSE(side->isVideoPlaying());
+    EXPECT_FALSE(side->cancelVideo());
+    stepFrames(200);
+    EXPECT_EQ(finished, 1);
+    JavaBridge::callStaticVoidMethod(kClass, "showUnityAdsVideo", "()V");
+    stepFrames(125);
+    EXPECT_EQ(finished, 2);
+}
+
 TEST_F(DesktopSide, TheHashIsHmacSha256InStandardBase64) {
     struct Case {
         const char* text;
