@@ -31,6 +31,12 @@ constexpr float kPickTabPriceGap = 10;
 constexpr float kPopupPriceGap = 5;
 
 engine::KeyValueStore& store() { return engine::KeyValueStore::getInstance(); }
+void countOneMore(const std::string& key) { store().setIntegerForKey(key, store().getIntegerForKey(key, 0) + 1); }
+
+void refuseForPrice(HelloWorldScene* scene, const char* textKey) {
+    GameManager::showDisposableMessage(textKey, scene);
+    GameManager::getInstance()->playSoundEffect(SOUND_POPUP_NEGA);
+}
 
 }  // namespace
 
@@ -83,7 +89,8 @@ std::optional<int> HelloWorldScene::pickAnimalOfClass(const std::string& animalC
     return candidates[static_cast<size_t>(uniformRandomInt()) % candidates.size()];
 }
 
-bool HelloWorldScene::hasRoomForAnimal() {
+bool HelloWorldScene::mayStartDraw() {
+    if (creatingAnimal) return false;
     // Animals kept off the field do not count.
     if (getTotalAnimalCountInArea(currentArea) < getMaxAnimalPossessCount()) return true;
     GameManager::showDisposableMessage("exceed max animal possess count", this);
@@ -94,18 +101,14 @@ void HelloWorldScene::onPickNormalAnimalClick(engine::Ref*) { onGetNormalAnimalB
 
 void HelloWorldScene::onPickRareAnimalClick(engine::Ref*) { showAnimalDrawPopup(true); }
 
-namespace {
-
-void refuseForPrice(HelloWorldScene* scene, const char* textKey) {
-    GameManager::showDisposableMessage(textKey, scene);
-    GameManager::getInstance()->playSoundEffect(SOUND_POPUP_NEGA);
+bool HelloWorldScene::hasGems(int price) {
+    if (GameManager::getInstance()->getGem() >= price) return true;
+    refuseForPrice(this, "not enough gem");
+    return false;
 }
 
-}  // namespace
-
 void HelloWorldScene::onGetNormalAnimalByPoint() {
-    if (creatingAnimal) return;
-    if (!hasRoomForAnimal()) return;
+    if (!mayStartDraw()) return;
     if (csvNormalAnimalPrice.empty()) {
         engine::log("normal draw refused: the price table is empty");
         return;
@@ -124,28 +127,22 @@ void HelloWorldScene::onGetNormalAnimalByPoint() {
 }
 
 void HelloWorldScene::onGetNormalAnimalByGem() {
-    if (creatingAnimal) return;
-    if (!hasRoomForAnimal()) return;
-    GameManager* manager = GameManager::getInstance();
-    if (manager->getGem() < normalAnimalGemPrice) {
-        refuseForPrice(this, "not enough gem");
-        return;
-    }
+    if (!mayStartDraw()) return;
+    if (!hasGems(normalAnimalGemPrice)) return;
     // Any of the first rows, whatever its class.
     const int pool = std::min(GEM_DRAW_SPECIES, getSpeciesCount());
     if (pool <= 0) {
         engine::log("gem draw refused: the catalogue is empty");
         return;
     }
-    manager->addGem(-normalAnimalGemPrice);
+    GameManager::getInstance()->addGem(-normalAnimalGemPrice);
     updateCurrencyLabels();
     createAnimal(uniformRandomInt() % pool);
     closePopup();
 }
 
 void HelloWorldScene::onGetRareAnimalByPoint() {
-    if (creatingAnimal) return;
-    if (!hasRoomForAnimal()) return;
+    if (!mayStartDraw()) return;
     if (csvRareAnimalPointPrice.empty()) {
         engine::log("rare draw refused: the relic-point price table is empty");
         return;
@@ -159,27 +156,20 @@ void HelloWorldScene::onGetRareAnimalByPoint() {
     if (!species) return;
     addRelicPoint(-price);
     createAnimal(*species);
-    store().setIntegerForKey(animalkeys::kTotalRareAnimalCreate,
-                             store().getIntegerForKey(animalkeys::kTotalRareAnimalCreate, 0) + 1);
+    countOneMore(animalkeys::kTotalRareAnimalCreate);
     closePopup();
 }
 
 void HelloWorldScene::onGetRareAnimalByGem() {
-    if (creatingAnimal) return;
-    if (!hasRoomForAnimal()) return;
-    GameManager* manager = GameManager::getInstance();
-    if (manager->getGem() < rareAnimalGemPrice) {
-        refuseForPrice(this, "not enough gem");
-        return;
-    }
+    if (!mayStartDraw()) return;
+    if (!hasGems(rareAnimalGemPrice)) return;
     const std::optional<int> species = pickAnimalOfClass(kRareClass);
     if (!species) return;
-    manager->addGem(-rareAnimalGemPrice);
+    GameManager::getInstance()->addGem(-rareAnimalGemPrice);
     updateCurrencyLabels();
-    store().setIntegerForKey(animalkeys::kAnimalByGem, store().getIntegerForKey(animalkeys::kAnimalByGem, 0) + 1);
+    countOneMore(animalkeys::kAnimalByGem);
     createAnimal(*species);
-    store().setIntegerForKey(animalkeys::kTotalRareAnimalCreate,
-                             store().getIntegerForKey(animalkeys::kTotalRareAnimalCreate, 0) + 1);
+    countOneMore(animalkeys::kTotalRareAnimalCreate);
     closePopup();
 }
 

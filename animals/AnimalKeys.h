@@ -21,6 +21,8 @@ inline std::string countInArea(int area, int speciesNumber) {
 }
 inline std::string hunted(int catalogueIndex) { return "HUNTED_" + std::to_string(catalogueIndex); }
 inline std::string areaUnlocked(int area) { return "AreaUnlocked" + std::to_string(area); }
+// By species number, as the area counts.
+inline std::string animalUnlocked(int speciesNumber) { return "AnimalUnlocked" + std::to_string(speciesNumber); }
 
 // The draws: rare animals bought with gems (they leave the relic-point price where it was), and the animals
 // and rare animals ever drawn, which the achievement statistics show.

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -780,8 +781,9 @@ public:
     static constexpr int GEM_DRAW_SPECIES = 33;  // the gem draw of the normal popup picks among the first rows
 
 private:
-    // The possession test, with its toast: false when the field is full.
-    bool hasRoomForAnimal();
+    // No draw running and room on the field (else the limit's toast); then the gems, else their refusal.
+    bool mayStartDraw();
+    bool hasGems(int price);
     int rareAnimalGemPrice = 500;
     int normalAnimalGemPrice = 100;
 
@@ -793,6 +795,81 @@ public:
     static constexpr float GOT_ANIMAL_SCALE = 1.5f;
     static constexpr float BACK_LIGHT_SCALE = 1.7f;
 
+    // ---- animals/AnimalManagement.cpp ----
+    // The inventory of owned animals, built afresh on every open: one cell per owned id in id order, five to a
+    // row, with six statistic lines below. A tap on a cell opens that id's detail above it.
+    virtual void onManageCharacterClick(engine::Ref* sender);
+    void onAnimalDetailClickFromInventory(engine::Ref* sender);  // tag = animal id
+    int getProtectedAnimalCount() const;
+    // Not enforced: keeping animals off the field is unlimited.
+    static int getMaxProtectedAnimalCount() { return 5; }
+    // The grade label of a class: "label_r.png", "label_u.png", "label_l.png", else "label_n.png".
+    static std::string gradeLabelFile(const std::string& animalClass);
+
+    static constexpr int MANAGE_COLUMNS = 5;
+    static constexpr float MANAGE_CELL_PITCH_X = 140;
+    static constexpr float MANAGE_ROW_PITCH = 130;
+    static constexpr float MANAGE_INNER_WIDTH = 713;
+    static constexpr int MANAGE_STAT_COUNT = 6;
+
+    // ---- animals/AnimalPlacement.cpp ----
+    // One owned animal's detail (tag = the id) and what moves animals between the field, protection and nature.
+    void showAnimalDetailFromInventory(int id);
+    void showAnimal(engine::Ref* sender);  // the detail's id back on the field
+    void hideAnimal(engine::Ref* sender);  // the detail's id kept off the field
+    void onToNatureClick(engine::Ref* sender);
+    void onToNatureConfirmed();
+    void onToNatureCanceled();
+    // By species, from the top popup's tag: the field's characters and the area counts only; nothing of the
+    // ids changes, so a restart shows the stored field again.
+    void onAnimalPutInClick();
+    void onAnimalPutOutClick();
+    void onAnimalToNature();
+    virtual void onAnimalDetailClick(engine::Ref* sender);  // tag = species
+    void onAnimalManageAreaClick() {}
+    void onMoveToRegionClick(engine::Ref*) {}
+    // The popups' backdrop and animal: day or night by the device's local hour; the species' skeleton
+    // standing still at 1.5 below the middle of the frame.
+    static void setPopupBackdrop(engine::ui::ImageView* innerFrame, bool nineSliceOff);
+    static Character* addPopupAnimal(engine::ui::ImageView* innerFrame, int species, int z);
+
+    static constexpr float PLACED_ANIMAL_X = 1334;
+    static constexpr float PLACED_ANIMAL_Y = 130;
+    static constexpr int TO_NATURE_GEMS = 2;
+
+private:
+    // The first field character that matches, out of the list and off its parent; false when none matches.
+    bool removeFieldCharacter(const std::function<bool(Character*)>& matches);
+    // A new character of the species walking in at the field's centre (the field scrolls there at once).
+    Character* placeFieldCharacter(int species);
+    // The top popup's tag: the species of the animal-got or species popup that was tapped.
+    int topPopupTag() const;
+    // Closes the top popup and, when a first-level popup remains, closes it and rebuilds the management popup.
+    void closeAndRebuildManagement();
+    engine::Node* popupFrame(engine::Node* root) const;
+    // "animalDetail.csb" in the second slot with its tag, the species' name, backdrop and animal: its frame, or
+    // null when it could not open.
+    engine::Node* openAnimalDetailLayout(int tag, int species, bool nineSliceOff);
+
+public:
+    // ---- animals/AnimalTab.cpp ----
+    // The animal tab's counts and the collection's levels, refreshed from the store; the unlock conditions of a
+    // species and their texts.
+    virtual void updateAnimalTapDescription();
+    virtual void updateCollectionItems();
+    bool isAnimalCondition0Meet(int catalogueIndex) const;
+    bool isAnimalCondition1Meet(int catalogueIndex) const;
+    std::string getAnimalCondition0(int catalogueIndex) const;
+    std::string getAnimalCondition1(int catalogueIndex) const;
+    // With check: evaluates the flag and stores it (a species other than "normal" is never unlocked); without:
+    // reads it.
+    bool isAnimalUnlocked(int catalogueIndex, bool check);
+    static std::string getAreaIconName(int area);
+
+private:
+    int currentArea = 0;  // nothing changes it
+
+public:
     // ---- animals/HunterAttack.cpp ----
     // The hourly hunter: whether the herd holds an attack off, the defence popup with its countdown, the
     // result popup, the animal the hunters may take and the notification of the next attack.
@@ -1014,6 +1091,10 @@ public:
     // the plant tests put a table of their own in.
     std::vector<RelicRow> relicTable;
 
+    // ---- animals/SpeciesDetail.cpp ----
+    // One species with its two unlock conditions and its stored and field counts (tag = the species).
+    void showAnimalDetail(int species);
+
     // ---- animals/TalkBubbles.cpp ----
     // The talk cycle, every 7 s from the first frame: a few animals get a leaf or a line of text, and those whose
     // daily relic check asked for it their relic bubble.
@@ -1027,19 +1108,6 @@ private:
     // The reward rising from an animal's back in the field view.
     void showAnimalRewardLabel(Character* animal, const std::string& text);
     float talkBoxTimer = 0;
-
-public:
-    // ---- animals/AnimalTabStandIns.cpp ----
-    virtual void updateAnimalTapDescription();
-    virtual void updateCollectionItems();
-    virtual void onManageCharacterClick(engine::Ref* sender);
-    virtual void onAnimalDetailClick(engine::Ref* sender);  // tag = species
-    // The animal-got popup's buttons: the species in its tag goes into storage or out onto the field.
-    void onAnimalPutInClick();
-    void onAnimalPutOutClick();
-
-private:
-    int currentArea = 0;  // nothing changes it
 
 public:
 

@@ -12,15 +12,14 @@
 #include "animals/Character.h"
 #include "animals/RelicKeys.h"
 #include "foundation/BigNum.h"
-#include "foundation/NativeInterface.h"
 #include "goals/DailyQuestIndex.h"
-#include "platform/bridge/JavaBridge.h"
 #include "platform/bridge/PluginSdk.h"
 #include "platform/media/SkeletonAnimation.h"
 #include "platform/ui/ScrollView.h"
 #include "scene/SceneKeys.h"
 #include "tests/animals/DrawTestSupport.h"
 #include "tests/support/HerdRecords.h"
+#include "tests/support/RecordedServices.h"
 
 namespace {
 
@@ -237,9 +236,10 @@ TEST_F(AnimalDrawTest, TheStagesCountAtOnceThenPlaceTheAnimalThenPresentIt) {
     EXPECT_EQ(tabPrice(), "20.00k");  // two normal animals owned
     EXPECT_TRUE(logged("createAnimalDone"));
 
-    // The new animal comes back with the herd on the next start.
+    // It stays for the greeting, then goes its own way; and it comes back with the herd on the next start.
     world->closePopup();
-    step();
+    stepSeconds(40);
+    EXPECT_NE(animal->getPosition(), engine::Vec2(1334, 130));
     TearDown();
     SetUp();
     buildScene();
@@ -375,15 +375,8 @@ class ArrivalTest : public AnimalDrawTest {
 protected:
     void SetUp() override {
         AnimalDrawTest::SetUp();
-        engine::JavaBridge::registerStaticMethod(
-            NativeInterface::kActivityClassPath, "trackEvent",
-            "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V",
-            [this](const engine::JavaArgs& args) {
-                events.push_back(args);
-                return std::string();
-            });
-        // A test key pair: the play service starts and signs in, so its unlocks are recorded.
-        sdk->init("0123456789abcdef0123456789abcdef", "0123456789abcdef", "googleplay", false);
+        testsupport::recordTrackEvents(events);
+        testsupport::startPluginSdk(*sdk);
         buildScene();
     }
     void arrive(int species) {

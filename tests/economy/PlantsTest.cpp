@@ -6,13 +6,12 @@
 #include <vector>
 
 #include "animals/RelicKeys.h"
-#include "foundation/NativeInterface.h"
-#include "platform/bridge/JavaBridge.h"
 #include "platform/ui/FindByPath.h"
 #include "platform/ui/Text.h"
 #include "scene/SceneKeys.h"
 #include "tests/economy/PlantsTestSupport.h"
 #include "tests/support/HerdRecords.h"
+#include "tests/support/RecordedServices.h"
 
 namespace {
 
@@ -131,15 +130,8 @@ class PlantUnlockTest : public PlantsTest {
 protected:
     void SetUp() override {
         PlantsTest::SetUp();
-        engine::JavaBridge::registerStaticMethod(
-            NativeInterface::kActivityClassPath, "trackEvent",
-            "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V",
-            [this](const engine::JavaArgs& args) {
-                events.push_back(args);
-                return std::string();
-            });
-        // A test key pair: the launch then starts the play service and signs in.
-        sdk->init("0123456789abcdef0123456789abcdef", "0123456789abcdef", "googleplay", false);
+        testsupport::recordTrackEvents(events);
+        testsupport::startPluginSdk(*sdk);
         buildScene();
     }
     static int achievement(int code) {

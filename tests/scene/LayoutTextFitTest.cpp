@@ -67,6 +67,8 @@ const std::multimap<std::pair<std::string, std::string>, std::string> kCodeKeys 
     {{"defenseFailed.csb", "frame/lblResultTitle3"}, "receive"},
     {{"defenseFailed.csb", "frame/lblResultTitle4"}, "hunter level rose"},
     {{"defenseMultiple.csb", "frame/lblResultTitle5"}, "hunter level reduce"},
+    {{"animalDetail.csb", "frame/btnInput/sptDescription"}, "show"},
+    {{"animalDetail.csb", "frame/btnInput/sptDescription"}, "put in"},
 };
 
 // Texts the code composes from keys and numbers, made in the language being checked, by file and path.
