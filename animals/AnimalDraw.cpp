@@ -46,9 +46,13 @@ void HelloWorldScene::updateNextAnimalPrice() {
     nextAnimalPrice->addNum(FIRST_ANIMAL_PRICE, 0);
     if (csvNormalAnimalPrice.empty()) return;  // the draw refuses; the loader named the empty table
     // Each normal animal owned multiplies by the factor of its purchase number, in id order; one returned to
-    // nature or hunted no longer counts, so the price falls again.
+    // nature or hunted no longer counts, so the price falls again. A herd past the possession limit cannot
+    // draw at all, so its price stops there: a damaged store's many ids would otherwise grow the number to
+    // tens of thousands of digits on every refresh.
+    const int limit = getMaxAnimalPossessCount();
     int purchase = 0;
     for (int id : storedAnimalIds()) {
+        if (purchase >= limit) break;
         if (!isOwnedArea(getArea(id))) continue;
         if (catalogueCell(csvAnimalClass, getAnimalIndexForID(id)) != kNormalClass) continue;
         const int factor = priceForPurchase(csvNormalAnimalPrice, purchase).value_or(1);
