@@ -7,7 +7,7 @@ class Node;
 
 // Draws `node`'s subtree over the image's pixels (row 0 at the top, straight alpha) as a render texture asks: one unit per
 // pixel, the picture's bottom-left corner at the origin of the node's parent space (node.visit with the identity
-// transform). SDL's software renderer draws straight into the pixels; needs no display.
+// transform), drawn straight into the pixels.
 void paintNodeIntoPixels(Node& node, Image& pixels);
 
 // Makes render textures draw with paintNodeIntoPixels; without it they only record their visits.

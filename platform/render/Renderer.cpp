@@ -8,9 +8,9 @@
 
 #include "platform/base/Log.h"
 #include "platform/media/Image.h"
+#include "platform/render/PixelCanvas.h"
 #include "platform/render/RenderTexturePainter.h"
-#include "platform/render/SdlCanvas.h"
-#include "platform/render/SdlTextures.h"
+#include "platform/render/TextureTexels.h"
 #include "platform/runtime/Director.h"
 #include "platform/runtime/View.h"
 #include "platform/scene/Scene.h"
@@ -22,7 +22,7 @@ Renderer* attached = nullptr;
 
 std::unique_ptr<Renderer> Renderer::createOffscreen(int width, int height) {
     std::unique_ptr<Renderer> renderer(new Renderer());
-    if (!renderer->makeOffscreenTarget(width, height)) return nullptr;
+    if (!renderer->resizeTarget(width, height)) return nullptr;
     return renderer;
 }
 
@@ -36,57 +36,50 @@ std::unique_ptr<Renderer> Renderer::createForWindow(SDL_Window* window) {
         log("renderer: cannot draw in the window (%s)", SDL_GetError());
         return nullptr;
     }
-    renderer->textures_ = std::make_unique<SdlTextures>(renderer->renderer_);
-    SDL_GetRendererOutputSize(renderer->renderer_, &renderer->width_, &renderer->height_);
+    renderer->followTargetSize();
+    if (renderer->pixels_.empty()) return nullptr;
     return renderer;
 }
 
 Renderer::~Renderer() {
     detachFromDirector();
     captures_.waitAll();
-    releaseTarget();
+    if (shown_) SDL_DestroyTexture(shown_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
 }
 
-bool Renderer::makeOffscreenTarget(int width, int height) {
+bool Renderer::resizeTarget(int width, int height) {
     if (width <= 0 || height <= 0) {
-        log("renderer: no offscreen target of %dx%d pixels", width, height);
+        log("renderer: no target of %dx%d pixels", width, height);
         return false;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-    if (!renderer) {
-        log("renderer: cannot make a %dx%d offscreen target (%s)", width, height, SDL_GetError());
-        if (surface) SDL_FreeSurface(surface);
-        return false;
+    if (window_) {
+        SDL_Texture* shown = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
+        if (!shown) {
+            log("renderer: cannot show %dx%d pixels in the window (%s)", width, height, SDL_GetError());
+            return false;
+        }
+        // The frame replaces what the window showed, alpha and all.
+        SDL_SetTextureBlendMode(shown, SDL_BLENDMODE_NONE);
+        if (shown_) SDL_DestroyTexture(shown_);
+        shown_ = shown;
     }
-    releaseTarget();
-    surface_ = surface;
-    renderer_ = renderer;
-    textures_ = std::make_unique<SdlTextures>(renderer_);
+    pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
     width_ = width;
     height_ = height;
     return true;
 }
 
-void Renderer::releaseTarget() {
-    textures_.reset();
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (surface_) SDL_FreeSurface(surface_);
-    renderer_ = nullptr;
-    surface_ = nullptr;
-}
-
-void Renderer::followViewSize() {
+void Renderer::followTargetSize() {
+    int width = width_, height = height_;
     if (window_) {
-        SDL_GetRendererOutputSize(renderer_, &width_, &height_);
-        return;
+        SDL_GetRendererOutputSize(renderer_, &width, &height);
+    } else if (const View* view = Director::exists() ? Director::getInstance()->getView() : nullptr) {
+        width = static_cast<int>(std::lround(view->getFrameSize().width));
+        height = static_cast<int>(std::lround(view->getFrameSize().height));
     }
-    const View* view = Director::exists() ? Director::getInstance()->getView() : nullptr;
-    if (!view) return;
-    const int width = static_cast<int>(std::lround(view->getFrameSize().width));
-    const int height = static_cast<int>(std::lround(view->getFrameSize().height));
     // A failed resize keeps the old target.
-    if ((width != width_ || height != height_) && width > 0 && height > 0) makeOffscreenTarget(width, height);
+    if ((width != width_ || height != height_) && width > 0 && height > 0) resizeTarget(width, height);
 }
 
 PixelMapping Renderer::currentMapping() const {
@@ -95,33 +88,37 @@ PixelMapping Renderer::currentMapping() const {
 }
 
 void Renderer::renderScene(Scene* scene) {
-    followViewSize();
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
-    SDL_RenderClear(renderer_);
+    followTargetSize();
+    texturetexels::nextFrame();
     {
-        SdlCanvas canvas(renderer_, *textures_, currentMapping());
+        const PixelSurface target{pixels_.data(), width_, height_, width_ * 4};
+        Rasterizer(target).clear(clearColor_);
+        PixelCanvas canvas(target, currentMapping());
         if (scene) scene->visit(canvas, AffineTransform::IDENTITY);
         canvas.endWalk();
     }
-    // A window's back buffer is undefined once presented: a capture reads it before.
     keptFrame_.reset();
     if (keepNextFrame_) {
         keptFrame_ = readPixels();
         keepNextFrame_ = false;
     }
-    SDL_RenderPresent(renderer_);
+    present();
     captures_.postFinished();
 }
 
-Image* Renderer::readPixels() const {
-    std::vector<std::uint8_t> rgba(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width_ * 4) != 0) {
-        log("renderer: cannot read the pixels back (%s)", SDL_GetError());
-        return nullptr;
+void Renderer::present() {
+    if (!window_) return;
+    if (SDL_UpdateTexture(shown_, nullptr, pixels_.data(), width_ * 4) != 0 ||
+        SDL_RenderCopy(renderer_, shown_, nullptr, nullptr) != 0) {
+        log("renderer: cannot show the frame (%s)", SDL_GetError());
     }
+    SDL_RenderPresent(renderer_);
+}
+
+Image* Renderer::readPixels() const {
+    if (pixels_.empty()) return nullptr;
     Image* image = Image::create();
-    if (!image->initWithRawData(rgba.data(), rgba.size(), width_, height_)) return nullptr;
+    if (!image->initWithRawData(pixels_.data(), pixels_.size(), width_, height_)) return nullptr;
     return image;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/base/Geometry.h"
 #include "platform/base/Ref.h"
@@ -9,29 +11,28 @@
 #include "platform/render/ScreenCapture.h"
 
 struct SDL_Renderer;
-struct SDL_Surface;
+struct SDL_Texture;
 struct SDL_Window;
 
 namespace engine {
 
 class Image;
 class Scene;
-class SdlTextures;
 
-// Draws the running scene each frame through SDL's 2D renderer, into a window or into an offscreen software
-// surface (no display and no SDL video subsystem needed). Main thread only.
+// Draws the running scene each frame in software (PixelCanvas) into pixels of its own, kept offscreen (no display
+// and no SDL at all) or shown in a window through SDL's 2D renderer. Main thread only.
 class Renderer {
 public:
-    // Null (with a log line) when SDL cannot make the surface or its renderer.
+    // Null (with a log line) for a size without pixels.
     static std::unique_ptr<Renderer> createOffscreen(int width, int height);
-    // Accelerated when possible, else SDL's software renderer. The window stays the caller's and must outlive
-    // the renderer.
+    // Shows the frames through SDL's renderer for the window, accelerated when possible, else SDL's software
+    // renderer. The window stays the caller's and must outlive the renderer.
     static std::unique_ptr<Renderer> createForWindow(SDL_Window* window);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    bool isOffscreen() const { return surface_ != nullptr; }
+    bool isOffscreen() const { return window_ == nullptr; }
     // The target in pixels. An offscreen target takes the view's frame size at the start of each frame.
     int getWidth() const { return width_; }
     int getHeight() const { return height_; }
@@ -41,8 +42,7 @@ public:
 
     // One frame: clear, draw the scene (may be null) with the identity transform, present.
     void renderScene(Scene* scene);
-    // The target's pixels as they are now (a window's only until it presents), autoreleased; null when SDL
-    // cannot read them.
+    // The target's pixels as the last frame left them, autoreleased; null before any target exists.
     Image* readPixels() const;
 
     // Screen capture (see captureScreen): the next frame is read back before it is presented...
@@ -64,14 +64,14 @@ public:
 
 private:
     Renderer() = default;
-    bool makeOffscreenTarget(int width, int height);
-    void releaseTarget();
-    void followViewSize();
+    bool resizeTarget(int width, int height);
+    void followTargetSize();
+    void present();
 
     SDL_Window* window_ = nullptr;
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    std::unique_ptr<SdlTextures> textures_;  // the uploads of renderer_
+    SDL_Renderer* renderer_ = nullptr;  // a window's
+    SDL_Texture* shown_ = nullptr;      // the window's copy of the pixels, streamed each frame
+    std::vector<std::uint8_t> pixels_;  // RGBA, rows top to bottom
     int width_ = 0, height_ = 0;
     Color4B clearColor_ = Color4B::BLACK;
     bool keepNextFrame_ = false;

@@ -1,32 +1,23 @@
 #pragma once
-#include <memory>
 #include <vector>
 
 #include "platform/render/Canvas.h"
 #include "platform/render/PixelMapping.h"
-
-struct SDL_Renderer;
+#include "platform/render/Rasterizer.h"
 
 namespace engine {
 
-class SdlTextures;
-
-// A canvas over an SDL 2D renderer. Pairs of triangles that make an axis-aligned rectangle in one colour,
-// sampling whole texture pixels (upright, turned by right angles or flipped), go through SDL's blitter
-// (SDL_RenderCopy/SDL_RenderCopyEx, SDL_RenderFillRect); neighbouring flat triangles of one opaque colour are
-// filled as the pixel rows they cover (TriangleCoverage); other triangles go through SDL_RenderGeometry, all in
-// the order given. Clips use the renderer's clip rectangle. It draws on whatever target the renderer has; the
-// mapping places design units on its pixels.
-class SdlCanvas : public Canvas {
+// A canvas that draws straight into RGBA pixels with the Rasterizer, sampling textures' own pixels. Within a
+// call, two triangles that make an axis-aligned rectangle in one colour, sampling whole texels upright or
+// mirrored, are blitted (or filled); a fan of flat triangles of one colour around a convex outline is filled as
+// that outline; every other triangle is drawn on its own, all in the order given. The mapping places design units
+// on the pixels.
+class PixelCanvas : public Canvas {
 public:
-    // `textures` holds the uploads made for this SDL renderer.
-    SdlCanvas(SDL_Renderer* renderer, SdlTextures& textures, const PixelMapping& mapping);
-    ~SdlCanvas() override;
-    SdlCanvas(const SdlCanvas&) = delete;
-    SdlCanvas& operator=(const SdlCanvas&) = delete;
+    PixelCanvas(const PixelSurface& target, const PixelMapping& mapping);
 
     // The texture is sampled nearest or linear as its filter says and multiplied by the vertex colours; a
-    // texture SDL cannot take skips the call. Indices outside the vertices, or a vertex that is not finite or
+    // texture without pixels skips the call. Indices outside the vertices, or a vertex that is not finite or
     // lies more than 2^24 pixels out, refuse the whole call (one log line); a trailing partial triangle is
     // dropped. Null indices take the vertices three at a time. A call wholly outside the target or the clip, or
     // wholly transparent under a blend that would leave the target unchanged, draws nothing.
@@ -42,15 +33,17 @@ public:
     const PixelMapping& getMapping() const { return mapping_; }
 
 private:
-    struct Scratch;
     void applyClip();
+    // The triangles of `indices` from `at` on, as one fan around a convex outline of one colour: true, with the
+    // index after the fan in `next`, when they were filled so.
+    bool fillFan(size_t at, size_t& next, PixelBlend blend);
 
-    SDL_Renderer* renderer_;
-    SdlTextures& textures_;
+    Rasterizer raster_;
     PixelMapping mapping_;
     std::vector<PixelRect> clips_;  // each already intersected with the one below
-    std::unique_ptr<Scratch> scratch_;
-    bool stretchOnce_ = false;  // a software renderer: stretches come from SdlTextures::getStretched
+    std::vector<PixelCorner> corners_;  // the call's vertices on the target
+    std::vector<int> indices_;
+    std::vector<PixelPoint> outline_;
 };
 
 }  // namespace engine
