@@ -6,6 +6,10 @@
 #include <cstring>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 // Pixels are handled as 32-bit words: red in the low byte, alpha in the high one.
@@ -72,11 +76,95 @@ MQ_PIXEL_STEP void put(Pixel& d, Pixel s) {
     }
 }
 
+#if defined(__SSE2__)
+// Four pixels at a time: each channel widened to 16 bits, so products fit, then divided by 255 rounded as
+// divide255 does: the same results as the one-pixel steps.
+MQ_PIXEL_STEP __m128i divide255x8(__m128i lanes) {
+    lanes = _mm_add_epi16(lanes, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(lanes, _mm_srli_epi16(lanes, 8)), 8);
+}
+
+// Two pixels' alphas, each repeated over its four channels.
+MQ_PIXEL_STEP __m128i alphas(__m128i widened) {
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(widened, 0xFF), 0xFF);
+}
+
+// s over d by s's alpha, four pixels.
+MQ_PIXEL_STEP __m128i over4(__m128i d, __m128i s) {
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
+    const __m128i sLo = _mm_unpacklo_epi8(s, zero), sHi = _mm_unpackhi_epi8(s, zero);
+    const __m128i aLo = alphas(sLo), aHi = alphas(sHi);
+    // The source's alpha lane stands for 255, so the alpha comes out a + d.alpha × (1 − a).
+    const __m128i opaqueAlpha = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const __m128i srcLo = _mm_or_si128(sLo, opaqueAlpha), srcHi = _mm_or_si128(sHi, opaqueAlpha);
+    const __m128i lo = _mm_add_epi16(_mm_mullo_epi16(srcLo, aLo),
+                                     _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), _mm_sub_epi16(full, aLo)));
+    const __m128i hi = _mm_add_epi16(_mm_mullo_epi16(srcHi, aHi),
+                                     _mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), _mm_sub_epi16(full, aHi)));
+    return _mm_packus_epi16(divide255x8(lo), divide255x8(hi));
+}
+
+// Four pixels times a tint (already widened: the same four channels twice).
+MQ_PIXEL_STEP __m128i tint4(__m128i s, __m128i tint) {
+    const __m128i zero = _mm_setzero_si128();
+    return _mm_packus_epi16(divide255x8(_mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), tint)),
+                            divide255x8(_mm_mullo_epi16(_mm_unpackhi_epi8(s, zero), tint)));
+}
+
+// d[i] = s[i] (tinted) over d[i], four at a time; returns how many it did.
+int overRow4(Pixel* d, const Pixel* s, int count, Pixel tint) {
+    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000)), zero = _mm_setzero_si128();
+    const __m128i tintWide = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(tint)), zero);
+    const bool plain = tint == kWhite;
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        if (!plain) src = tint4(src, tintWide);
+        const __m128i alpha = _mm_and_si128(src, alphaMask);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue;  // all clear
+        __m128i* out = reinterpret_cast<__m128i*>(d + i);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaMask)) == 0xFFFF) {
+            _mm_storeu_si128(out, src);
+            continue;
+        }
+        _mm_storeu_si128(out, over4(_mm_loadu_si128(out), src));
+    }
+    return i;
+}
+
+// d[i] = colour over d[i] for a colour of alpha 1..254, four at a time; returns how many it did.
+int fillOver4(Pixel* d, int count, Pixel colour) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i c = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(colour)), zero);
+    const __m128i a = alphas(c), full = _mm_set1_epi16(255);
+    const __m128i opaqueAlpha = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const __m128i share = _mm_mullo_epi16(_mm_or_si128(c, opaqueAlpha), a), rest = _mm_sub_epi16(full, a);
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        __m128i* out = reinterpret_cast<__m128i*>(d + i);
+        const __m128i dst = _mm_loadu_si128(out);
+        const __m128i lo = _mm_add_epi16(share, _mm_mullo_epi16(_mm_unpacklo_epi8(dst, zero), rest));
+        const __m128i hi = _mm_add_epi16(share, _mm_mullo_epi16(_mm_unpackhi_epi8(dst, zero), rest));
+        _mm_storeu_si128(out, _mm_packus_epi16(divide255x8(lo), divide255x8(hi)));
+    }
+    return i;
+}
+#else
+int overRow4(Pixel*, const Pixel*, int, Pixel) { return 0; }
+int fillOver4(Pixel*, int, Pixel) { return 0; }
+#endif
+
 // Only the alpha of a tint below white in colour: the common fade.
 MQ_PIXEL_STEP Pixel faded(Pixel s, unsigned alpha) { return (s & 0x00FFFFFF) | times(s >> 24, alpha) << 24; }
 
 template <PixelBlend B>
 void blendRow(Pixel* d, const Pixel* s, int count, Pixel tint) {
+    if constexpr (B == PixelBlend::ALPHA) {
+        const int done = overRow4(d, s, count, tint);
+        d += done;
+        s += done;
+        count -= done;
+    }
     if (tint == kWhite) {
         for (int i = 0; i < count; ++i) put<B>(d[i], s[i]);
     } else if ((tint & 0x00FFFFFF) == 0x00FFFFFF) {
@@ -117,7 +205,7 @@ void fillSpan(Pixel* d, int count, Pixel colour, PixelBlend blend) {
     // The source's share is the same for every pixel.
     const unsigned rest = 255 - a;
     const Pixel redBlue = (colour & kLanes) * a, greenAlpha = ((colour >> 8 & 0xFF) | 0x00FF0000) * a;
-    for (int i = 0; i < count; ++i) {
+    for (int i = fillOver4(d, count, colour); i < count; ++i) {
         const Pixel p = d[i];
         d[i] = divide255(redBlue + (p & kLanes) * rest) | divide255(greenAlpha + ((p >> 8) & kLanes) * rest) << 8;
     }
