@@ -32,9 +32,6 @@ bool wholeTexels(float value, int& out) {
     return true;
 }
 
-// The pixel edge a coordinate puts the shape's border at: a pixel is covered when its centre is.
-int pixelEdge(float coordinate) { return static_cast<int>(std::ceil(coordinate - 0.5f)); }
-
 // Two triangles covering an axis-aligned rectangle of the target in one colour, sampling an axis-aligned rectangle
 // of whole texels upright or mirrored: a blit.
 struct Blit {

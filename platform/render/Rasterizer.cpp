@@ -280,17 +280,19 @@ void Rasterizer::blit(const TexelSource& texels, const PixelRect& source, const 
     if (blend != PixelBlend::REPLACE && tint.a == 0) return;
     const bool linear = texels.linear && (source.width != destination.width || source.height != destination.height);
 
+    // One texel to one pixel, in order: whole rows copy or blend straight from the texture.
+    const bool straight = !flipX && source.width == destination.width;
     columns_.resize(static_cast<size_t>(area.width));
     bool between = false;
-    for (int i = 0; i < area.width; ++i) {
+    // Rows blended between texel rows still need the columns.
+    const bool byColumn = !straight || (linear && source.height != destination.height);
+    for (int i = 0; i < area.width && byColumn; ++i) {
         int k = area.x - destination.x + i;
         if (flipX) k = destination.width - 1 - k;
         const Sample s = sampleAt(k, destination.width, source.width, linear);
         columns_[static_cast<size_t>(i)] = {source.x + s.first, source.x + s.second, s.weight};
         between = between || s.weight != 0;
     }
-    // One texel to one pixel, in order: whole rows copy or blend straight from the texture.
-    const bool straight = !flipX && source.width == destination.width;
     line_.resize(static_cast<size_t>(area.width));
     for (int y = area.y; y < area.y + area.height; ++y) {
         int k = y - destination.y;
@@ -300,7 +302,7 @@ void Rasterizer::blit(const TexelSource& texels, const PixelRect& source, const 
         Pixel* out = row(y) + area.x;
         const Pixel* in;
         if (straight && rows.weight == 0) {
-            in = upper + columns_[0].first;
+            in = upper + source.x + (area.x - destination.x);
         } else {
             const Pixel* lower = texelRow(texels, source.y + rows.second);
             for (int i = 0; i < area.width; ++i) {
@@ -326,8 +328,8 @@ int Rasterizer::crossings(const PixelPoint* points, int count, int& endRow) {
     }
     // A row is inside when its centre is: rows from the first centre at or below the top to the last above the
     // bottom.
-    const int firstRow = std::max(clip_.y, static_cast<int>(std::ceil(top - 0.5f)));
-    endRow = std::min(clip_.y + clip_.height, static_cast<int>(std::ceil(bottom - 0.5f)));
+    const int firstRow = std::max(clip_.y, pixelEdge(top));
+    endRow = std::min(clip_.y + clip_.height, pixelEdge(bottom));
     if (firstRow >= endRow) return firstRow;
     std::fill(left_.begin() + firstRow, left_.begin() + endRow, std::numeric_limits<float>::infinity());
     std::fill(right_.begin() + firstRow, right_.begin() + endRow, -std::numeric_limits<float>::infinity());
@@ -339,8 +341,8 @@ int Rasterizer::crossings(const PixelPoint* points, int count, int& endRow) {
         const PixelPoint& a = p.y < q.y ? p : q;
         const PixelPoint& b = p.y < q.y ? q : p;
         const float slope = (b.x - a.x) / (b.y - a.y);
-        const int from = std::max(firstRow, static_cast<int>(std::ceil(a.y - 0.5f)));
-        const int to = std::min(endRow, static_cast<int>(std::ceil(b.y - 0.5f)));
+        const int from = std::max(firstRow, pixelEdge(a.y));
+        const int to = std::min(endRow, pixelEdge(b.y));
         for (int r = from; r < to; ++r) {
             const float x = a.x + (static_cast<float>(r) + 0.5f - a.y) * slope;
             left_[static_cast<size_t>(r)] = std::min(left_[static_cast<size_t>(r)], x);
@@ -359,8 +361,8 @@ void Rasterizer::scan(const PixelPoint* points, int count, Span&& span) {
         const float l = left_[static_cast<size_t>(r)], rr = right_[static_cast<size_t>(r)];
         if (!(l < rr)) continue;
         // Pixels whose centres lie in [left, right).
-        const int first = std::max(clip_.x, static_cast<int>(std::ceil(std::max(l, -1e9f) - 0.5f)));
-        const int end = std::min(clipEnd, static_cast<int>(std::ceil(std::min(rr, 1e9f) - 0.5f)));
+        const int first = std::max(clip_.x, pixelEdge(std::max(l, -1e9f)));
+        const int end = std::min(clipEnd, pixelEdge(std::min(rr, 1e9f)));
         if (first < end) span(r, first, end);
     }
 }

@@ -38,6 +38,14 @@ struct PixelCorner {
     Color4B color;
 };
 
+// The first pixel whose centre lies at or past a coordinate (|coordinate| < 2^30): a shape's border there starts
+// or ends its pixels.
+inline int pixelEdge(float coordinate) {
+    const float at = coordinate - 0.5f;
+    const int whole = static_cast<int>(at);
+    return whole + (at > static_cast<float>(whole) ? 1 : 0);
+}
+
 // Draws on a pixel surface in software. A pixel belongs to a shape when its centre does; on an edge, to the shape
 // on its right or below, so shapes sharing an edge never both draw a pixel and never leave a gap. Everything is
 // cut to the clip.

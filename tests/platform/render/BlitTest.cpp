@@ -152,20 +152,24 @@ TEST_F(BlitTest, EveryRightAngleTurnAndFlipLandsOnThePixelsItCovers) {
     }
 }
 
-TEST_F(BlitTest, NearestStretchesKeptAcrossFramesShowTheSamePixels) {
-    // A picture drawn at another size two frames in a row is stretched once and kept (the software renderer's
-    // own blended stretch is slow); the kept stretch must land on the very pixels SDL's stretch did.
-    texture->setAliasTexParameters();
-    for (const Orientation& o : kOrientations) {
-        for (const Rect& rect : {Rect(8, 8, 16, 12), Rect(10.25f, 6.75f, 12, 20), Rect(-6, 20, 24, 16)}) {
-            SCOPED_TRACE(describe(o, rect));
-            RefPtr<Image> first = draw(rect, o.uv, false);
-            for (int later = 0; later < 2; ++later) {
-                RefPtr<Image> kept = frame();
-                const Difference d = compare(kept.get(), [&](int x, int y) { return pixelAt(first, x, y); }, 0);
-                EXPECT_EQ(d.pixels, 0) << "frame " << later + 2 << ", largest difference " << d.largest;
-                const Difference exact = compare(kept.get(), [&](int x, int y) { return expectedPixel(texels, rect, o.uv, x, y, kGrey); }, 0);
-                EXPECT_EQ(exact.pixels, 0) << "frame " << later + 2 << ", largest difference " << exact.largest;
+TEST_F(BlitTest, StretchesKeptAcrossFramesShowTheSamePixels) {
+    // A picture drawn at another size two frames in a row is stretched once and kept; the kept stretch must show
+    // the very pixels stretching at every draw did, with either filter.
+    for (bool linear : {false, true}) {
+        if (linear) texture->setAntiAliasTexParameters();
+        else texture->setAliasTexParameters();
+        for (const Orientation& o : kOrientations) {
+            for (const Rect& rect : {Rect(8, 8, 16, 12), Rect(10.25f, 6.75f, 12, 20), Rect(-6, 20, 24, 16)}) {
+                SCOPED_TRACE(describe(o, rect) + (linear ? " linear" : " nearest"));
+                RefPtr<Image> first = draw(rect, o.uv, false);
+                for (int later = 0; later < 2; ++later) {
+                    RefPtr<Image> kept = frame();
+                    const Difference d = compare(kept.get(), [&](int x, int y) { return pixelAt(first, x, y); }, 0);
+                    EXPECT_EQ(d.pixels, 0) << "frame " << later + 2 << ", largest difference " << d.largest;
+                    if (linear) continue;
+                    const Difference exact = compare(kept.get(), [&](int x, int y) { return expectedPixel(texels, rect, o.uv, x, y, kGrey); }, 0);
+                    EXPECT_EQ(exact.pixels, 0) << "frame " << later + 2 << ", largest difference " << exact.largest;
+                }
             }
         }
     }
