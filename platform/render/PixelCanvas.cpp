@@ -147,6 +147,27 @@ bool isConvex(const PixelPoint* p, size_t n) {
 
 PixelCanvas::PixelCanvas(const PixelSurface& target, const PixelMapping& mapping) : raster_(target), mapping_(mapping) {}
 
+void PixelCanvas::clearFirst(const Color4B& color) {
+    clearPending_ = true;
+    clearColor_ = color;
+}
+
+void PixelCanvas::beforeDrawing(const PixelRect* covering) {
+    if (!clearPending_) return;
+    clearPending_ = false;
+    const PixelRect whole{0, 0, mapping_.targetWidth, mapping_.targetHeight};
+    // The rows a backdrop covers from side to side would show nothing of the clear.
+    PixelRect covered = covering && clips_.empty() ? covering->intersection(whole) : PixelRect{};
+    if (covered.width != whole.width) covered = PixelRect{};
+    raster_.setClip({0, 0, whole.width, covered.empty() ? whole.height : covered.y});
+    raster_.fillRect(whole, clearColor_, PixelBlend::REPLACE);
+    if (!covered.empty()) {
+        raster_.setClip({0, covered.y + covered.height, whole.width, whole.height - covered.y - covered.height});
+        raster_.fillRect(whole, clearColor_, PixelBlend::REPLACE);
+    }
+    applyClip();
+}
+
 bool PixelCanvas::fillFan(size_t at, size_t& next, PixelBlend blend) {
     const std::vector<int>& all = indices_;
     const int hub = all[at];
@@ -162,6 +183,7 @@ bool PixelCanvas::fillFan(size_t at, size_t& next, PixelBlend blend) {
     bool flat = take(hub) && take(all[at + 1]);
     for (size_t t = at; t < end && flat; t += 3) flat = take(all[t + 2]);
     if (!flat || !isConvex(outline_.data(), outline_.size())) return false;
+    beforeDrawing();
     raster_.fillConvex(outline_.data(), static_cast<int>(outline_.size()), colour, blend);
     next = end;
     return true;
@@ -193,7 +215,7 @@ void PixelCanvas::drawTriangles(const Texture* texture, const Vertex* vertices, 
     const PixelRect& area = raster_.getClip();
     float left = kFarthestPixel, right = -kFarthestPixel, top = kFarthestPixel, bottom = -kFarthestPixel;
     bool anyVisible = false;
-    corners_.resize(vertexCount);
+    if (corners_.size() < vertexCount) corners_.resize(vertexCount);
     for (size_t i = 0; i < vertexCount; ++i) {
         const Vec2 p = mapping_.toPixels(vertices[i].position);
         // Far off any target a position means a broken transform, and loses the precision edges need.
@@ -228,6 +250,7 @@ void PixelCanvas::drawTriangles(const Texture* texture, const Vertex* vertices, 
             const PixelRect& d = blit.destination;
             if (d.empty() || (mayVanish && blit.color.a == 0)) continue;
             if (!texels) {
+                beforeDrawing(blend == PixelBlend::REPLACE || (blend == PixelBlend::ALPHA && blit.color.a == 255) ? &d : nullptr);
                 raster_.fillRect(d, blit.color, blend);
                 continue;
             }
@@ -240,12 +263,15 @@ void PixelCanvas::drawTriangles(const Texture* texture, const Vertex* vertices, 
                     source = PixelRect{0, 0, d.width, d.height};
                 }
             }
+            const bool covers = blend == PixelBlend::REPLACE || (blend == PixelBlend::ALPHA && blit.color.a == 255 && from->opaque);
+            beforeDrawing(covers ? &d : nullptr);
             raster_.blit(*from, source, d, blit.flipX, blit.flipY, blit.color, blend);
             continue;
         }
         if (!texels && fillFan(i, i, blend)) continue;
         const PixelCorner triangle[3] = {corners_[static_cast<size_t>(all[i])], corners_[static_cast<size_t>(all[i + 1])],
                                          corners_[static_cast<size_t>(all[i + 2])]};
+        beforeDrawing();
         raster_.drawTriangle(triangle, texels, blend);
         i += 3;
     }
@@ -268,6 +294,7 @@ void PixelCanvas::popClip() {
 }
 
 void PixelCanvas::endWalk() {
+    beforeDrawing();
     if (clips_.empty()) return;
     log("renderer: %zu clips left pushed after a walk", clips_.size());
     clips_.clear();

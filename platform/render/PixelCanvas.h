@@ -27,13 +27,18 @@ public:
     // Popping more than was pushed is ignored (one log line).
     void popClip() override;
 
+    // The target is cleared to `color` before the first drawing, unless that drawing covers all of it.
+    void clearFirst(const Color4B& color);
     size_t getClipDepth() const { return clips_.size(); }
-    // Drops clips a walk left pushed (logged: a node forgot its pop) so the next walk starts unclipped.
+    // Drops clips a walk left pushed (logged: a node forgot its pop) so the next walk starts unclipped, and
+    // clears a target nothing was drawn on.
     void endWalk();
     const PixelMapping& getMapping() const { return mapping_; }
 
 private:
     void applyClip();
+    // Settles a pending clear before drawing; `covering`, when the drawing replaces every pixel of a rectangle.
+    void beforeDrawing(const PixelRect* covering = nullptr);
     // The triangles of `indices` from `at` on, as one fan around a convex outline of one colour: true, with the
     // index after the fan in `next`, when they were filled so.
     bool fillFan(size_t at, size_t& next, PixelBlend blend);
@@ -44,6 +49,8 @@ private:
     std::vector<PixelCorner> corners_;  // the call's vertices on the target
     std::vector<int> indices_;
     std::vector<PixelPoint> outline_;
+    bool clearPending_ = false;
+    Color4B clearColor_;
 };
 
 }  // namespace engine

@@ -191,10 +191,19 @@ void blendRow(Pixel* d, const Pixel* s, int count, Pixel tint, PixelBlend blend)
     }
 }
 
+void fillPixels(Pixel* d, int count, Pixel colour) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(static_cast<int>(colour));
+    for (; i + 4 <= count; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), four);
+#endif
+    for (; i < count; ++i) d[i] = colour;
+}
+
 void fillSpan(Pixel* d, int count, Pixel colour, PixelBlend blend) {
     const unsigned a = colour >> 24;
     if (blend == PixelBlend::REPLACE || (blend == PixelBlend::ALPHA && a == 255)) {
-        std::fill_n(d, count, colour);
+        fillPixels(d, count, colour);
         return;
     }
     if (a == 0) return;
@@ -239,7 +248,7 @@ Sample sampleAt(int k, int n, int m, bool linear) {
     }
     const double position = std::clamp((k + 0.5) * m / n - 0.5, 0.0, static_cast<double>(m - 1));
     const int first = static_cast<int>(position);
-    const Pixel weight = static_cast<Pixel>(std::lround((position - first) * 256));
+    const Pixel weight = static_cast<Pixel>((position - first) * 256 + 0.5);
     return weight == 0 ? Sample{first, first, 0} : Sample{first, std::min(first + 1, m - 1), weight};
 }
 
@@ -255,14 +264,12 @@ Rasterizer::Rasterizer(const PixelSurface& target)
     : target_(target), clip_{0, 0, target.width, target.height} {
     left_.resize(static_cast<size_t>(std::max(target.height, 0)));
     right_.resize(left_.size());
+    // A span is never wider than the target.
+    line_.resize(static_cast<size_t>(std::max(target.width, 0)));
+    columns_.resize(line_.size());
 }
 
 void Rasterizer::setClip(const PixelRect& clip) { clip_ = clip.intersection({0, 0, target_.width, target_.height}); }
-
-void Rasterizer::clear(const Color4B& color) {
-    const Pixel c = pack(color);
-    for (int y = 0; y < target_.height; ++y) std::fill_n(row(y), target_.width, c);
-}
 
 void Rasterizer::fillRect(const PixelRect& rect, const Color4B& color, PixelBlend blend) {
     const PixelRect area = rect.intersection(clip_);
@@ -282,7 +289,6 @@ void Rasterizer::blit(const TexelSource& texels, const PixelRect& source, const 
 
     // One texel to one pixel, in order: whole rows copy or blend straight from the texture.
     const bool straight = !flipX && source.width == destination.width;
-    columns_.resize(static_cast<size_t>(area.width));
     bool between = false;
     // Rows blended between texel rows still need the columns.
     const bool byColumn = !straight || (linear && source.height != destination.height);
@@ -293,7 +299,6 @@ void Rasterizer::blit(const TexelSource& texels, const PixelRect& source, const 
         columns_[static_cast<size_t>(i)] = {source.x + s.first, source.x + s.second, s.weight};
         between = between || s.weight != 0;
     }
-    line_.resize(static_cast<size_t>(area.width));
     for (int y = area.y; y < area.y + area.height; ++y) {
         int k = y - destination.y;
         if (flipY) k = destination.height - 1 - k;
@@ -415,7 +420,6 @@ void Rasterizer::drawTriangle(const PixelCorner corners[3], const TexelSource* t
             return;
         }
         scan(points, 3, [&](int y, int first, int end) {
-            line_.resize(static_cast<size_t>(end - first));
             shade(static_cast<float>(y) + 0.5f, first, end - first, false);
             blendRow(row(y) + first, line_.data(), end - first, kWhite, blend);
         });
@@ -432,7 +436,6 @@ void Rasterizer::drawTriangle(const PixelCorner corners[3], const TexelSource* t
     const int lastX = t.width - 1, lastY = t.height - 1;
     scan(points, 3, [&](int y, int first, int end) {
         const int count = end - first;
-        line_.resize(static_cast<size_t>(count));
         const float cx = static_cast<float>(first) + 0.5f, cy = static_cast<float>(y) + 0.5f;
         std::int64_t fu = std::llround(static_cast<double>(u(cx, cy)) * kOne);
         std::int64_t fv = std::llround(static_cast<double>(v(cx, cy)) * kOne);

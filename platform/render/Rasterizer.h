@@ -58,8 +58,6 @@ public:
     void setClip(const PixelRect& clip);
     const PixelRect& getClip() const { return clip_; }
 
-    // The whole target, whatever the clip.
-    void clear(const Color4B& color);
     void fillRect(const PixelRect& rect, const Color4B& color, PixelBlend blend);
     // `source` (texels, inside the texture) stretched over `destination` (pixels), mirrored as asked, each texel
     // multiplied by `tint`. A texel lands on destination pixel i where i + 0.5 maps to it proportionally; linear

@@ -91,9 +91,8 @@ void Renderer::renderScene(Scene* scene) {
     followTargetSize();
     texturetexels::nextFrame();
     {
-        const PixelSurface target{pixels_.data(), width_, height_, width_ * 4};
-        Rasterizer(target).clear(clearColor_);
-        PixelCanvas canvas(target, currentMapping());
+        PixelCanvas canvas(PixelSurface{pixels_.data(), width_, height_, width_ * 4}, currentMapping());
+        canvas.clearFirst(clearColor_);
         if (scene) scene->visit(canvas, AffineTransform::IDENTITY);
         canvas.endWalk();
     }

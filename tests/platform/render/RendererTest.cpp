@@ -132,6 +132,24 @@ TEST_F(RenderTest, ViewScalesAndLetterboxesTheDesign) {
     EXPECT_TRUE(near(pixelAt(pixels, 15, 16), kBlack));
 }
 
+TEST_F(RenderTest, EveryPixelNothingCoversShowsTheClearColourEachFrame) {
+    renderer->setClearColor(Color4B(0, 0, 255, 255));
+    // An opaque band across the whole width: the clear is left out under it only.
+    FlatNode* band = FlatNode::create(Rect(-4, 10, kWidth + 8, 12), Color3B::RED);
+    scene->addChild(band);
+    scene->addChild(FlatNode::create(Rect(20, 14, 4, 4), Color3B::GREEN));
+    RefPtr<Image> pixels = frame();
+    for (int y : {0, 9, 22, 31}) EXPECT_TRUE(near(pixelAt(pixels, 30, y), kBlue)) << "row " << y;
+    for (int y : {10, 21}) EXPECT_TRUE(near(pixelAt(pixels, 30, y), kRed)) << "row " << y;
+    EXPECT_TRUE(near(pixelAt(pixels, 21, 15), kGreen));
+    // A band that lets the one below show through, then nothing at all: the last frame's pixels never stay.
+    band->setOpacity(128);
+    EXPECT_TRUE(near(pixelAt(frame(), 30, 15), Rgba{128, 0, 127, 255}));
+    scene->removeAllChildren();
+    pixels = frame();
+    for (int y : {0, 15, 31}) EXPECT_TRUE(near(pixelAt(pixels, 30, y), kBlue)) << "row " << y;
+}
+
 TEST_F(RenderTest, TheOffscreenTargetFollowsTheFrameSize) {
     director->getView()->setFrameSize(40, 20);
     RefPtr<Image> pixels = frame();
