@@ -232,6 +232,28 @@ const Pixel* texelRow(const TexelSource& t, int y) {
     return reinterpret_cast<const Pixel*>(t.pixels + static_cast<std::ptrdiff_t>(y) * t.pitch);
 }
 
+// The four texels from upper[x] and lower[x] (two each) blended by wx across and wy down, 0..256: mix across,
+// then down, with the same arithmetic.
+MQ_PIXEL_STEP Pixel bilinear(const Pixel* upper, const Pixel* lower, int x, Pixel wx, Pixel wy) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(upper + x)), zero);
+    const __m128i bottom = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(lower + x)), zero);
+    // Left texels of both rows, right texels of both rows.
+    const __m128i left = _mm_unpacklo_epi64(top, bottom), right = _mm_unpackhi_epi64(top, bottom);
+    const __m128i across = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(left, _mm_set1_epi16(static_cast<short>(256 - wx))),
+                                                        _mm_mullo_epi16(right, _mm_set1_epi16(static_cast<short>(wx)))),
+                                          8);
+    const __m128i down = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(across, _mm_set1_epi16(static_cast<short>(256 - wy))),
+                                                      _mm_mullo_epi16(_mm_srli_si128(across, 8), _mm_set1_epi16(static_cast<short>(wy)))),
+                                        8);
+    return static_cast<Pixel>(_mm_cvtsi128_si32(_mm_packus_epi16(down, zero)));
+#else
+    return mix(mix(upper[x], upper[x + 1], wx), mix(lower[x], lower[x + 1], wx), wy);
+#endif
+}
+
+
 // Where destination pixel k of n samples a source of m texels: between `first` and `second` (weight of the
 // second, 0..256).
 struct Sample {
@@ -435,7 +457,8 @@ void Rasterizer::drawTriangle(const PixelCorner corners[3], const TexelSource* t
     const std::int64_t stepU = std::llround(u.dx * kOne), stepV = std::llround(v.dx * kOne);
     const int lastX = t.width - 1, lastY = t.height - 1;
     scan(points, 3, [&](int y, int first, int end) {
-        const int count = end - first;
+        const int width = end - first;
+        int count = width;  // samples still to take
         const float cx = static_cast<float>(first) + 0.5f, cy = static_cast<float>(y) + 0.5f;
         std::int64_t fu = std::llround(static_cast<double>(u(cx, cy)) * kOne);
         std::int64_t fv = std::llround(static_cast<double>(v(cx, cy)) * kOne);
@@ -447,7 +470,22 @@ void Rasterizer::drawTriangle(const PixelCorner corners[3], const TexelSource* t
                 out[i] = texelRow(t, ty)[tx];
             }
         } else {
-            // Between the four texel centres around the point; past the edges, the edge texels.
+            // Between the four texel centres around the point; past the edges, the edge texels. A span whose
+            // samples all lie between texel centres needs no clamping.
+            const std::int64_t lastU = static_cast<std::int64_t>(lastX) << 16, lastV = static_cast<std::int64_t>(lastY) << 16;
+            const std::int64_t endU = fu - kHalf + stepU * (count - 1), endV = fv - kHalf + stepV * (count - 1);
+            auto inside = [](std::int64_t a, std::int64_t b, std::int64_t limit) {
+                return a >= 0 && b >= 0 && a < limit && b < limit;
+            };
+            if (inside(fu - kHalf, endU, lastU) && inside(fv - kHalf, endV, lastV)) {
+                for (int i = 0; i < count; ++i, fu += stepU, fv += stepV) {
+                    const std::int64_t su = fu - kHalf, sv = fv - kHalf;
+                    const int ty = static_cast<int>(sv >> 16);
+                    out[i] = bilinear(texelRow(t, ty), texelRow(t, ty + 1), static_cast<int>(su >> 16),
+                                      static_cast<Pixel>((su >> 8) & 0xFF), static_cast<Pixel>((sv >> 8) & 0xFF));
+                }
+                count = 0;
+            }
             for (int i = 0; i < count; ++i, fu += stepU, fv += stepV) {
                 const std::int64_t su = fu - kHalf, sv = fv - kHalf;
                 const int tx = static_cast<int>(std::clamp<std::int64_t>(su >> 16, 0, lastX));
@@ -460,8 +498,8 @@ void Rasterizer::drawTriangle(const PixelCorner corners[3], const TexelSource* t
                 out[i] = mix(mix(upper[tx], upper[nx], wx), mix(lower[tx], lower[nx], wx), wy);
             }
         }
-        if (!flat) shade(cy, first, count, true);
-        blendRow(row(y) + first, line_.data(), count, flat ? flatColour : kWhite, blend);
+        if (!flat) shade(cy, first, width, true);
+        blendRow(row(y) + first, line_.data(), width, flat ? flatColour : kWhite, blend);
     });
 }
 

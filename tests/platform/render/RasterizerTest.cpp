@@ -248,6 +248,43 @@ TEST(RasterizerTest, TexturedTrianglesTakeTheEdgeTexelsPastTheTexture) {
     }
 }
 
+TEST(RasterizerTest, LinearSamplingFollowsTheTexelsBetweenTheirCentresAndHoldsTheEdgesPastThem) {
+    // Texels rising by 20 a step across (red) and down (green), stretched four pixels a texel, slightly turned so
+    // the triangles sample between rows and columns alike.
+    Picture texels(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            texels.at(x, y)[0] = static_cast<std::uint8_t>(10 + 20 * x);
+            texels.at(x, y)[1] = static_cast<std::uint8_t>(10 + 20 * y);
+            texels.at(x, y)[3] = 255;
+        }
+    const TexelSource source = texels.texels(true);
+    // Over the whole texture and past its edges, then only between its outer texel centres.
+    for (const float span : {1.0f, 0.7f}) {
+        SCOPED_TRACE(span);
+        Picture target(40, 40);
+        Rasterizer raster(target.surface());
+        // Texture coordinates of a point: a quarter-degree turn about the centre, `span` of the texture across.
+        const float turn = 0.004f;
+        auto corner = [&](float x, float y) {
+            const float u = (x - 20) * std::cos(turn) - (y - 20) * std::sin(turn);
+            const float v = (x - 20) * std::sin(turn) + (y - 20) * std::cos(turn);
+            return PixelCorner{x, y, 0.5f + u / 32 * span, 0.5f + v / 32 * span, Color4B::WHITE};
+        };
+        const PixelCorner first[3] = {corner(4, 4), corner(36, 4), corner(36, 36)};
+        const PixelCorner second[3] = {corner(4, 4), corner(36, 36), corner(4, 36)};
+        raster.drawTriangle(first, &source, PixelBlend::REPLACE);
+        raster.drawTriangle(second, &source, PixelBlend::REPLACE);
+        for (int y = 4; y < 36; ++y)
+            for (int x = 4; x < 36; ++x) {
+                const PixelCorner at = corner(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+                const float s = std::clamp(at.u * 8 - 0.5f, 0.0f, 7.0f), t = std::clamp(at.v * 8 - 0.5f, 0.0f, 7.0f);
+                ASSERT_NEAR(target.red(x, y), 10 + 20 * s, 2) << "pixel " << x << "," << y;
+                ASSERT_NEAR(target.at(x, y)[1], 10 + 20 * t, 2) << "pixel " << x << "," << y;
+            }
+    }
+}
+
 TEST(RasterizerTest, AFanOfOneColourBlendsEachPixelOnceAndAConcaveOneStillDrawsItsTriangles) {
     Picture convex(24, 24), concave(24, 24), byTriangles(24, 24);
     const PixelMapping mapping = PixelMapping::identity(24, 24);
