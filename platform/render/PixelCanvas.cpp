@@ -122,9 +122,10 @@ bool asBlit(const PixelCorner* vertices, const int* corner, const TexelSource* t
 bool isConvex(const PixelPoint* p, size_t n) {
     int turn = 0, rises = 0, lastRise = 0, firstRise = 0;
     for (size_t i = 0; i < n; ++i) {
+        const size_t j = i + 1 == n ? 0 : i + 1, k = j + 1 == n ? 0 : j + 1;
         const PixelPoint& a = p[i];
-        const PixelPoint& b = p[(i + 1) % n];
-        const PixelPoint& c = p[(i + 2) % n];
+        const PixelPoint& b = p[j];
+        const PixelPoint& c = p[k];
         const float cross = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
         if (cross != 0) {
             const int sign = cross > 0 ? 1 : -1;

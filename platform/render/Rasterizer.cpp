@@ -367,9 +367,10 @@ int Rasterizer::crossings(const PixelPoint* points, int count, int& endRow) {
         // From its upper end whichever shape it belongs to, so two shapes sharing the edge cross it alike.
         const PixelPoint& a = p.y < q.y ? p : q;
         const PixelPoint& b = p.y < q.y ? q : p;
-        const float slope = (b.x - a.x) / (b.y - a.y);
         const int from = std::max(firstRow, pixelEdge(a.y));
         const int to = std::min(endRow, pixelEdge(b.y));
+        if (from >= to) continue;  // between two row centres: short edges of a round outline mostly are
+        const float slope = (b.x - a.x) / (b.y - a.y);
         for (int r = from; r < to; ++r) {
             const float x = a.x + (static_cast<float>(r) + 0.5f - a.y) * slope;
             left_[static_cast<size_t>(r)] = std::min(left_[static_cast<size_t>(r)], x);
