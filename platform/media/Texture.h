@@ -12,8 +12,8 @@ namespace engine {
 
 class Image;
 
-// Pixels ready to draw: 8-bit straight RGBA kept in memory, rows top to bottom. The renderer uploads them and
-// keeps what it made in `rendererData`, uploading again when `getVersion()` changes.
+// Pixels ready to draw: 8-bit straight RGBA kept in memory, rows top to bottom. The renderer samples them as they
+// are and keeps what it learnt of them in `rendererData`, made again when `getVersion()` changes.
 class Texture : public Ref {
 public:
     enum class Filter { LINEAR, NEAREST };
@@ -49,7 +49,7 @@ public:
     const std::string& getFilePath() const { return filePath_; }
     void setFilePath(const std::string& path) { filePath_ = path; }
 
-    // The renderer's own data for this texture (its uploaded copy); engine code leaves it alone.
+    // The renderer's own data for this texture (see render/TextureTexels.h); engine code leaves it alone.
     mutable std::shared_ptr<void> rendererData;
 
     Texture() = default;  // use create(); public so that createAndInit can build it
