@@ -212,15 +212,15 @@ TEST_F(BlitTest, TintAndOpacityBlendAsTheTrianglesDo) {
     }
 }
 
-TEST_F(BlitTest, NothingIsDrawnOrUploadedForATransparentOrOffScreenPicture) {
+TEST_F(BlitTest, NothingIsDrawnOrReadForATransparentOrOffScreenPicture) {
     RefPtr<Texture> unseen(Texture::create(mediatest::flatImage(4, 4, Color4B::RED)));
     for (const Rect& rect : {Rect(8, 8, 16, 16), Rect(kWidth + 2, 4, 8, 8), Rect(-20, -20, 10, 10)}) {
         const Color4B colour = rect.origin.x == 8 ? Color4B(255, 255, 255, 0) : Color4B::WHITE;
         RefPtr<Image> picture = draw(rect, kOrientations[0].uv, false, colour, unseen.get());
         EXPECT_EQ(compare(picture.get(), [](int, int) { return kGrey; }, 0).pixels, 0);
-        EXPECT_FALSE(unseen->rendererData) << "no upload for a picture nobody sees";
+        EXPECT_FALSE(unseen->rendererData) << "nothing is read of a picture nobody sees";
     }
-    // A texture that does show is uploaded.
+    // A texture that does show is read.
     draw(Rect(8, 8, 16, 16), kOrientations[0].uv, false, Color4B::WHITE, unseen.get());
     EXPECT_TRUE(unseen->rendererData);
 }

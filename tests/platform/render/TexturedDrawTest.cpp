@@ -96,14 +96,14 @@ TEST_F(RenderTest, NearestAndLinearSamplingDiffer) {
     EXPECT_GT(right.r, 20) << right;
 }
 
-TEST_F(RenderTest, NewTexturePixelsAreUploadedAgain) {
+TEST_F(RenderTest, NewTexturePixelsShowFromTheNextFrame) {
     Texture* texture = Texture::create(flatImage(4, 4, Color4B::RED));
     Sprite* sprite = spriteOver(texture, Rect(0, 0, 8, 8));
     scene->addChild(sprite);
     EXPECT_TRUE(near(pixelAt(frame(), 4, 4), kRed));
     texture->updateWithImage(flatImage(4, 4, Color4B::GREEN));
     EXPECT_TRUE(near(pixelAt(frame(), 4, 4), kGreen));
-    // Another size: the copy is made anew.
+    // Another size.
     texture->updateWithImage(flatImage(2, 2, Color4B::BLUE));
     sprite->setTextureRect(Rect(0, 0, 2, 2));
     sprite->setScale(4);
@@ -119,7 +119,7 @@ TEST_F(RenderTest, TexturesOutliveOrPredeceaseTheRenderersThatDrewThem) {
     Sprite* doomed = spriteOver(dropped.get(), Rect(10, 0, 8, 8));
     scene->addChild(doomed);
 
-    // A second renderer draws the same textures: each renderer has its own copy.
+    // A second renderer draws the same textures.
     std::unique_ptr<Renderer> second = Renderer::createOffscreen(kWidth, kHeight);
     ASSERT_TRUE(second);
     second->renderScene(scene);
@@ -129,7 +129,7 @@ TEST_F(RenderTest, TexturesOutliveOrPredeceaseTheRenderersThatDrewThem) {
     EXPECT_TRUE(near(pixelAt(pixels, 4, 4), kGreen));
     EXPECT_TRUE(near(pixelAt(pixels, 14, 4), kRed));
 
-    // A texture freed while its renderers live frees its copies; one whose renderer went first only forgets.
+    // A texture freed while its renderers live, and renderers gone before the textures they drew.
     doomed->removeFromParent();
     dropped.reset();
     second.reset();
