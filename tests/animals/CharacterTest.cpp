@@ -167,7 +167,9 @@ TEST_F(CharacterTest, TheGreetingRunReachesTheCentreAndThenOnlyIdles) {
         random.script(std::vector<int>(40, 3));
         for (int i = 0; i < 5 * 60 * 10; ++i) {
             oryx->moveAuto(kFrame);
-            if (oryx->idleOnlyCount > 0) EXPECT_FALSE(oryx->isMoving);
+            if (oryx->idleOnlyCount > 0) {
+                EXPECT_FALSE(oryx->isMoving);
+            }
         }
         oryx->removeFromParent();
     }

@@ -146,7 +146,7 @@ TEST_F(AnimalPhotoViewTest, TakePictureFreezesAndUnfreezesTheCopy) {
 
 TEST_F(AnimalPhotoViewTest, TheCaptionDialogWritesBothCaptionsAsTyped) {
     openView();
-    for (const std::string caption : {std::string("Hello %s %n savanna, a caption longer than any box's limit"),
+    for (const std::string& caption : {std::string("Hello %s %n savanna, a caption longer than any box's limit"),
                                       std::string()}) {
         press(view("frame/btnLine"));
         ASSERT_NE(world->popupSecond, nullptr);
