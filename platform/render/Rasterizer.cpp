@@ -1,6 +1,7 @@
 #include "platform/render/Rasterizer.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -232,27 +233,60 @@ const Pixel* texelRow(const TexelSource& t, int y) {
     return reinterpret_cast<const Pixel*>(t.pixels + static_cast<std::ptrdiff_t>(y) * t.pitch);
 }
 
-// The four texels from upper[x] and lower[x] (two each) blended by wx across and wy down, 0..256: mix across,
-// then down, with the same arithmetic.
+// Colour times alpha, rounded; alpha kept. Sampling between texels mixes these, so a clear texel (whatever colour it
+// has) adds nothing to its neighbours' colour and dark fringes never show round a stretched or turned picture.
+MQ_PIXEL_STEP Pixel premultiplied(Pixel p) {
+    const unsigned a = p >> 24;
+    if (a == 255) return p;
+    return divide255((p & kLanes) * a) | divide255(((p >> 8) & 0xFF) * a) << 8 | (p & 0xFF000000);
+}
+
+// 255 / a in 1/65536, rounded: straight colour back from a premultiplied one.
+constexpr auto kStraighten = [] {
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t a = 1; a < 256; ++a) table[a] = (255u * 65536u + a / 2) / a;
+    return table;
+}();
+
+MQ_PIXEL_STEP Pixel straightened(Pixel p) {
+    const unsigned a = p >> 24;
+    if (a == 255) return p;
+    if (a == 0) return 0;
+    const std::uint32_t scale = kStraighten[a];
+    auto channel = [&](unsigned shift) {
+        return std::min<std::uint32_t>(255, (((p >> shift) & 0xFF) * scale + 32768) >> 16) << shift;
+    };
+    return channel(0) | channel(8) | channel(16) | (p & 0xFF000000);
+}
+
+// Four texels, upper left and right, lower left and right, mixed by wx across and wy down (0..256).
+MQ_PIXEL_STEP Pixel between4(Pixel ul, Pixel ur, Pixel ll, Pixel lr, Pixel wx, Pixel wy) {
+    return straightened(mix(mix(premultiplied(ul), premultiplied(ur), wx), mix(premultiplied(ll), premultiplied(lr), wx), wy));
+}
+
+// between4 of the texels at upper[x], upper[x + 1], lower[x], lower[x + 1], with the same arithmetic.
 MQ_PIXEL_STEP Pixel bilinear(const Pixel* upper, const Pixel* lower, int x, Pixel wx, Pixel wy) {
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(upper + x)), zero);
     const __m128i bottom = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(lower + x)), zero);
-    // Left texels of both rows, right texels of both rows.
-    const __m128i left = _mm_unpacklo_epi64(top, bottom), right = _mm_unpackhi_epi64(top, bottom);
+    // Left texels of both rows, right texels of both rows, premultiplied (the alpha lanes times 255).
+    const __m128i opaqueAlpha = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    auto premultiply = [&](__m128i texels) {
+        return divide255x8(_mm_mullo_epi16(texels, _mm_or_si128(alphas(texels), opaqueAlpha)));
+    };
+    const __m128i left = premultiply(_mm_unpacklo_epi64(top, bottom)), right = premultiply(_mm_unpackhi_epi64(top, bottom));
     const __m128i across = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(left, _mm_set1_epi16(static_cast<short>(256 - wx))),
                                                         _mm_mullo_epi16(right, _mm_set1_epi16(static_cast<short>(wx)))),
                                           8);
     const __m128i down = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(across, _mm_set1_epi16(static_cast<short>(256 - wy))),
                                                       _mm_mullo_epi16(_mm_srli_si128(across, 8), _mm_set1_epi16(static_cast<short>(wy)))),
                                         8);
-    return static_cast<Pixel>(_mm_cvtsi128_si32(_mm_packus_epi16(down, zero)));
+    return straightened(static_cast<Pixel>(_mm_cvtsi128_si32(_mm_packus_epi16(down, zero))));
 #else
-    return mix(mix(upper[x], upper[x + 1], wx), mix(lower[x], lower[x + 1], wx), wy);
+    return between4(upper[x], upper[x + 1], lower[x], lower[x + 1], wx, wy);
 #endif
 }
-
 
 // Where destination pixel k of n samples a source of m texels: between `first` and `second` (weight of the
 // second, 0..256).
@@ -334,12 +368,10 @@ void Rasterizer::blit(const TexelSource& texels, const PixelRect& source, const 
             const Pixel* lower = texelRow(texels, source.y + rows.second);
             for (int i = 0; i < area.width; ++i) {
                 const Tap& c = columns_[static_cast<size_t>(i)];
-                Pixel p = between ? mix(upper[c.first], upper[c.second], c.weight) : upper[c.first];
-                if (rows.weight != 0) {
-                    const Pixel q = between ? mix(lower[c.first], lower[c.second], c.weight) : lower[c.first];
-                    p = mix(p, q, rows.weight);
-                }
-                line_[static_cast<size_t>(i)] = p;
+                line_[static_cast<size_t>(i)] =
+                    between || rows.weight != 0
+                        ? between4(upper[c.first], upper[c.second], lower[c.first], lower[c.second], c.weight, rows.weight)
+                        : upper[c.first];
             }
             in = line_.data();
         }
@@ -496,7 +528,7 @@ void Rasterizer::drawTriangle(const PixelCorner corners[3], const TexelSource* t
                 const Pixel wy = sv < 0 || ty == lastY ? 0 : static_cast<Pixel>((sv >> 8) & 0xFF);
                 const Pixel* upper = texelRow(t, ty);
                 const Pixel* lower = texelRow(t, ny);
-                out[i] = mix(mix(upper[tx], upper[nx], wx), mix(lower[tx], lower[nx], wx), wy);
+                out[i] = between4(upper[tx], upper[nx], lower[tx], lower[nx], wx, wy);
             }
         }
         if (!flat) shade(cy, first, width, true);

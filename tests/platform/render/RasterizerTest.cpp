@@ -285,6 +285,39 @@ TEST(RasterizerTest, LinearSamplingFollowsTheTexelsBetweenTheirCentresAndHoldsTh
     }
 }
 
+TEST(RasterizerTest, StretchedOrTurnedPicturesGrowNoDarkFringeWhereTheyTurnClear) {
+    // Opaque white columns between clear black ones, stretched six times over light grey: between a white texel
+    // and a clear one only white may blend in, never the clear texel's black.
+    Picture texels(4, 4, Color4B(0, 0, 0, 0));
+    for (int y = 0; y < 4; ++y)
+        for (int x : {1, 2}) {
+            std::uint8_t* p = texels.at(x, y);
+            p[0] = p[1] = p[2] = p[3] = 255;
+        }
+    const TexelSource source = texels.texels(true);
+    const Color4B grey(200, 200, 200, 255);
+    Picture upright(40, 40, grey), turned(40, 40, grey);
+    Rasterizer(upright.surface()).blit(source, {0, 0, 4, 4}, {8, 8, 24, 24}, false, false, Color4B::WHITE, PixelBlend::ALPHA);
+    const float c = std::cos(0.5f) * 12, sn = std::sin(0.5f) * 12;
+    auto corner = [&](float u, float v) {
+        const float x = (u - 0.5f) * 2, y = (v - 0.5f) * 2;
+        return PixelCorner{20 + x * c - y * sn, 20 + x * sn + y * c, u, v, Color4B::WHITE};
+    };
+    const PixelCorner a[3] = {corner(0, 0), corner(1, 0), corner(1, 1)}, b[3] = {corner(0, 0), corner(1, 1), corner(0, 1)};
+    Rasterizer raster(turned.surface());
+    raster.drawTriangle(a, &source, PixelBlend::ALPHA);
+    raster.drawTriangle(b, &source, PixelBlend::ALPHA);
+    for (const Picture* picture : {&upright, &turned}) {
+        int white = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x) {
+                ASSERT_GE(picture->red(x, y), 200) << (picture == &upright ? "upright" : "turned") << " pixel " << x << "," << y;
+                white += picture->red(x, y) == 255;
+            }
+        EXPECT_GT(white, 100) << "the white columns show";
+    }
+}
+
 TEST(RasterizerTest, AFanOfOneColourBlendsEachPixelOnceAndAConcaveOneStillDrawsItsTriangles) {
     Picture convex(24, 24), concave(24, 24), byTriangles(24, 24);
     const PixelMapping mapping = PixelMapping::identity(24, 24);
