@@ -15,23 +15,38 @@ Color4B modulate(Color4B color, const std::array<float, 4>& by) {
     return {multiply(color.r, by[0]), multiply(color.g, by[1]), multiply(color.b, by[2]), multiply(color.a, by[3])};
 }
 
-// Corners or outline of an attachment around its own placement point.
-void outline(const AttachmentData& attachment, std::vector<Vec2>& out) {
+// The unit circle an ellipse is drawn on, in double precision: scaling it by the half axes gives the same floats
+// as computing every point's cos and sin anew, without doing so for every ellipse of every frame.
+struct UnitCircle {
+    std::array<double, kEllipseSegments> cos, sin;
+    UnitCircle() {
+        for (int i = 0; i < kEllipseSegments; ++i) {
+            double angle = 2 * std::numbers::pi * i / kEllipseSegments;
+            cos[static_cast<size_t>(i)] = std::cos(angle);
+            sin[static_cast<size_t>(i)] = std::sin(angle);
+        }
+    }
+};
+const UnitCircle unitCircle;
+
+// Calls `corner` with each corner or outline point of an attachment around its own placement point, in order.
+template <class Corner>
+void forEachOutlinePoint(const AttachmentData& attachment, Corner&& corner) {
     float w = attachment.width / 2, h = attachment.height / 2;
     switch (attachment.type) {
     case AttachmentType::Rectangle:
     case AttachmentType::Image:
-        out = {{-w, -h}, {w, -h}, {w, h}, {-w, h}};
+        corner(Vec2(-w, -h));
+        corner(Vec2(w, -h));
+        corner(Vec2(w, h));
+        corner(Vec2(-w, h));
         break;
     case AttachmentType::Ellipse:
-        out.clear();
-        for (int i = 0; i < kEllipseSegments; ++i) {
-            double angle = 2 * std::numbers::pi * i / kEllipseSegments;
-            out.emplace_back(static_cast<float>(w * std::cos(angle)), static_cast<float>(h * std::sin(angle)));
-        }
+        for (size_t i = 0; i < kEllipseSegments; ++i)
+            corner(Vec2(static_cast<float>(w * unitCircle.cos[i]), static_cast<float>(h * unitCircle.sin[i])));
         break;
     case AttachmentType::Polygon:
-        out = attachment.points;
+        for (const Vec2& point : attachment.points) corner(point);
         break;
     }
 }
@@ -117,24 +132,26 @@ void SkeletonPose::build(const SkeletonData& data) {
 
 void SkeletonPose::addPiece(const AttachmentData& attachment, const AffineTransform& boneWorld, Piece look,
                             const Rect& uv) {
-    std::vector<Vec2>& corners = outline_;
-    outline(attachment, corners);
     AffineTransform placement = boneWorld.concat(AffineTransform::translation(attachment.x, attachment.y))
                                     .concat(AffineTransform::rotation(attachment.rotation));
     Piece piece = look;
     piece.firstVertex = positions_.size();
-    piece.vertexCount = corners.size();
     piece.firstIndex = indices_.size();
-    for (const Vec2& corner : corners) positions_.push_back(placement.apply(corner));
+    forEachOutlinePoint(attachment, [&](const Vec2& corner) { positions_.push_back(placement.apply(corner)); });
+    piece.vertexCount = positions_.size() - piece.firstVertex;
     if (piece.texture) {
         // The quad's corners run bottom-left, bottom-right, top-right, top-left; the image's rows run down.
         texCoords_.insert(texCoords_.end(), {{uv.getMinX(), uv.getMaxY()}, {uv.getMaxX(), uv.getMaxY()},
                                              {uv.getMaxX(), uv.getMinY()}, {uv.getMinX(), uv.getMinY()}});
     } else {
-        texCoords_.resize(positions_.size(), Vec2::ZERO);
+        for (size_t v = 0; v < piece.vertexCount; ++v) texCoords_.push_back(Vec2::ZERO);
     }
     // A fan: every outline here is convex.
-    for (int k = 1; k + 1 < static_cast<int>(corners.size()); ++k) indices_.insert(indices_.end(), {0, k, k + 1});
+    for (int k = 1; k + 1 < static_cast<int>(piece.vertexCount); ++k) {
+        indices_.push_back(0);
+        indices_.push_back(k);
+        indices_.push_back(k + 1);
+    }
     piece.indexCount = indices_.size() - piece.firstIndex;
     pieces_.push_back(piece);
 }

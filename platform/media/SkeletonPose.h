@@ -56,7 +56,6 @@ private:
     std::vector<Vec2> texCoords_;
     std::vector<int> indices_;
     std::vector<Piece> pieces_;
-    std::vector<Vec2> outline_;  // scratch for addPiece
 };
 
 }  // namespace engine
