@@ -102,9 +102,14 @@ void SkeletonPose::build(const SkeletonData& data) {
         bone.world = parent < 0 ? local : bones_[static_cast<size_t>(parent)].world.concat(local);
     }
     positions_.clear();
-    texCoords_.clear();
-    indices_.clear();
     pieces_.clear();
+    // Texture coordinates and indices depend only on what each piece shows: while the pieces show what they
+    // showed last time, in the same order, those of the last build stand and only positions and colours change.
+    bool layoutKept = &data == layoutData_;
+    if (!layoutKept) {
+        layoutData_ = &data;
+        dropLayoutFrom(0);
+    }
     for (size_t i = 0; i < slots_.size(); ++i) {
         const Slot& slot = slots_[i];
         if (slot.attachment < 0) continue;
@@ -126,34 +131,45 @@ void SkeletonPose::build(const SkeletonData& data) {
             }
         }
         if (look.color.a == 0) continue;  // invisible: neither drawn nor part of the box
-        addPiece(attachment, bones_[static_cast<size_t>(setup.bone)].world, look, uv);
+        const size_t index = pieces_.size();
+        if (layoutKept && (index >= shown_.size() || shown_[index] != &attachment)) {
+            layoutKept = false;
+            dropLayoutFrom(index);
+        }
+        if (!layoutKept) shown_.push_back(&attachment);
+        addPiece(attachment, bones_[static_cast<size_t>(setup.bone)].world, look, uv, layoutKept);
     }
+    if (layoutKept && pieces_.size() < shown_.size()) dropLayoutFrom(pieces_.size());
+}
+
+void SkeletonPose::dropLayoutFrom(size_t piece) {
+    if (piece < shown_.size()) shown_.resize(piece);
+    texCoords_.resize(positions_.size());
+    indices_.resize(pieces_.empty() ? 0 : pieces_.back().firstIndex + pieces_.back().indexCount);
+    ++layoutVersion_;
 }
 
 void SkeletonPose::addPiece(const AttachmentData& attachment, const AffineTransform& boneWorld, Piece look,
-                            const Rect& uv) {
+                            const Rect& uv, bool layoutKept) {
     AffineTransform placement = boneWorld.concat(AffineTransform::translation(attachment.x, attachment.y))
                                     .concat(AffineTransform::rotation(attachment.rotation));
     Piece piece = look;
     piece.firstVertex = positions_.size();
-    piece.firstIndex = indices_.size();
+    piece.firstIndex = pieces_.empty() ? 0 : pieces_.back().firstIndex + pieces_.back().indexCount;
     forEachOutlinePoint(attachment, [&](const Vec2& corner) { positions_.push_back(placement.apply(corner)); });
     piece.vertexCount = positions_.size() - piece.firstVertex;
+    // A fan: every outline here is convex.
+    piece.indexCount = piece.vertexCount < 3 ? 0 : 3 * (piece.vertexCount - 2);
+    pieces_.push_back(piece);
+    if (layoutKept) return;
     if (piece.texture) {
         // The quad's corners run bottom-left, bottom-right, top-right, top-left; the image's rows run down.
         texCoords_.insert(texCoords_.end(), {{uv.getMinX(), uv.getMaxY()}, {uv.getMaxX(), uv.getMaxY()},
                                              {uv.getMaxX(), uv.getMinY()}, {uv.getMinX(), uv.getMinY()}});
     } else {
-        for (size_t v = 0; v < piece.vertexCount; ++v) texCoords_.push_back(Vec2::ZERO);
+        texCoords_.resize(positions_.size(), Vec2::ZERO);
     }
-    // A fan: every outline here is convex.
-    for (int k = 1; k + 1 < static_cast<int>(piece.vertexCount); ++k) {
-        indices_.push_back(0);
-        indices_.push_back(k);
-        indices_.push_back(k + 1);
-    }
-    piece.indexCount = indices_.size() - piece.firstIndex;
-    pieces_.push_back(piece);
+    for (int k = 1; k + 1 < static_cast<int>(piece.vertexCount); ++k) indices_.insert(indices_.end(), {0, k, k + 1});
 }
 
 Rect SkeletonPose::bounds(const AffineTransform& transform) const {

@@ -269,3 +269,63 @@ TEST_F(SkeletonTest, AMissingAtlasImageShowsThePlaceholderOverEveryRegion) {
     ASSERT_EQ(again.calls.size(), 2u);
     EXPECT_EQ(again.calls[1].texture, placeholder);
 }
+
+// A node drawn frame after frame keeps what it can of the last frame's triangles; whatever its pieces become
+// (another shape with another vertex count, one hidden or shown again), it draws what a new node in the same
+// state draws.
+TEST_F(SkeletonTest, ChangingPiecesDrawLikeANewNodeInTheSameState) {
+    const std::string json = R"({
+      "bones": [{"name": "root"}, {"name": "arm", "parent": "root"}],
+      "slots": [
+        {"name": "a", "bone": "root", "attachment": "a",
+         "attachments": {"a": {"type": "rectangle", "width": 6, "height": 4, "color": [10, 20, 30]}}},
+        {"name": "b", "bone": "arm", "attachment": "round",
+         "attachments": {"round": {"type": "ellipse", "x": 3, "width": 8, "height": 5, "color": [0, 200, 0]},
+                         "box": {"type": "rectangle", "width": 2, "height": 9, "color": [200, 0, 0]}}},
+        {"name": "c", "bone": "arm", "attachment": "c",
+         "attachments": {"c": {"type": "polygon", "points": [0, 0, 4, 0, 5, 3, 2, 6, -1, 3]}}}
+      ],
+      "animations": {
+        "morph": {"duration": 1, "bones": {"arm": {"translate": [[0, 0, 0], [1, 40, 10]]}},
+                  "slots": {"a": {"attachment": [[0.5, null]]}, "b": {"attachment": [[0.25, "box"], [0.75, "round"]]}}}
+      }
+    })";
+    addAsset("morph.json.txt", json);
+    auto drawn = [](SkeletonAnimation* node) {
+        RecordingCanvas canvas;
+        node->visit(canvas, AffineTransform::translation(7, -3));
+        return canvas.calls;
+    };
+    auto expectSame = [](const std::vector<RecordingCanvas::Call>& actual,
+                         const std::vector<RecordingCanvas::Call>& expected) {
+        ASSERT_EQ(actual.size(), expected.size());
+        for (size_t c = 0; c < actual.size(); ++c) {
+            EXPECT_EQ(actual[c].texture, expected[c].texture);
+            EXPECT_EQ(actual[c].blend, expected[c].blend);
+            EXPECT_EQ(actual[c].indices, expected[c].indices);
+            ASSERT_EQ(actual[c].vertices.size(), expected[c].vertices.size());
+            for (size_t v = 0; v < actual[c].vertices.size(); ++v) {
+                EXPECT_EQ(actual[c].vertices[v].position, expected[c].vertices[v].position) << v;
+                EXPECT_EQ(actual[c].vertices[v].texCoord, expected[c].vertices[v].texCoord) << v;
+                EXPECT_EQ(actual[c].vertices[v].color, expected[c].vertices[v].color) << v;
+            }
+        }
+    };
+    SkeletonAnimation* kept = SkeletonAnimation::createWithJsonFile("morph.json.txt", "");
+    ASSERT_FALSE(kept->isEmpty());
+    kept->setAnimation(0, "morph", true);
+    drawn(kept);
+    // Through the loop and round again: ellipse, box, box without "a", ellipse without "a", back to the start.
+    // Steps of whole eighths add up exactly, so both nodes sit at the very same time.
+    const float steps[] = {0.125f, 0.25f, 0.25f, 0.25f, 0.25f, 0.25f};
+    float time = 0;
+    for (float step : steps) {
+        time += step;
+        SCOPED_TRACE("time " + std::to_string(time));
+        kept->update(step);
+        SkeletonAnimation* fresh = SkeletonAnimation::createWithJsonFile("morph.json.txt", "");
+        fresh->setAnimation(0, "morph", true);
+        fresh->update(time);
+        expectSame(drawn(kept), drawn(fresh));
+    }
+}
