@@ -12,6 +12,8 @@ constexpr int kEllipseSegments = 32;
 unsigned char multiply(float a, float b) { return static_cast<unsigned char>(std::lround(a * b / 255)); }
 
 Color4B modulate(Color4B color, const std::array<float, 4>& by) {
+    // White leaves every channel as it is (c × 255 / 255 is exact): the usual case, without rounding four times.
+    if (by[0] == 255 && by[1] == 255 && by[2] == 255 && by[3] == 255) return color;
     return {multiply(color.r, by[0]), multiply(color.g, by[1]), multiply(color.b, by[2]), multiply(color.a, by[3])};
 }
 
@@ -28,6 +30,16 @@ struct UnitCircle {
     }
 };
 const UnitCircle unitCircle;
+
+size_t outlineSize(const AttachmentData& attachment) {
+    switch (attachment.type) {
+    case AttachmentType::Ellipse: return kEllipseSegments;
+    case AttachmentType::Polygon: return attachment.points.size();
+    case AttachmentType::Rectangle:
+    case AttachmentType::Image: break;
+    }
+    return 4;
+}
 
 // Calls `corner` with each corner or outline point of an attachment around its own placement point, in order.
 template <class Corner>
@@ -156,8 +168,10 @@ void SkeletonPose::addPiece(const AttachmentData& attachment, const AffineTransf
     Piece piece = look;
     piece.firstVertex = positions_.size();
     piece.firstIndex = pieces_.empty() ? 0 : pieces_.back().firstIndex + pieces_.back().indexCount;
-    forEachOutlinePoint(attachment, [&](const Vec2& corner) { positions_.push_back(placement.apply(corner)); });
-    piece.vertexCount = positions_.size() - piece.firstVertex;
+    piece.vertexCount = outlineSize(attachment);
+    positions_.resize(piece.firstVertex + piece.vertexCount);
+    Vec2* placed = positions_.data() + piece.firstVertex;
+    forEachOutlinePoint(attachment, [&](const Vec2& corner) { *placed++ = placement.apply(corner); });
     // A fan: every outline here is convex.
     piece.indexCount = piece.vertexCount < 3 ? 0 : 3 * (piece.vertexCount - 2);
     pieces_.push_back(piece);
