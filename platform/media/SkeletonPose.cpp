@@ -31,6 +31,14 @@ struct UnitCircle {
 };
 const UnitCircle unitCircle;
 
+// Where the next piece's vertices and indices begin.
+size_t vertexEnd(const std::vector<SkeletonPose::Piece>& pieces) {
+    return pieces.empty() ? 0 : pieces.back().firstVertex + pieces.back().vertexCount;
+}
+size_t indexEnd(const std::vector<SkeletonPose::Piece>& pieces) {
+    return pieces.empty() ? 0 : pieces.back().firstIndex + pieces.back().indexCount;
+}
+
 size_t outlineSize(const AttachmentData& attachment) {
     switch (attachment.type) {
     case AttachmentType::Ellipse: return kEllipseSegments;
@@ -113,8 +121,7 @@ void SkeletonPose::build(const SkeletonData& data) {
         int parent = data.bones[i].parent;  // always an earlier bone, so already placed
         bone.world = parent < 0 ? local : bones_[static_cast<size_t>(parent)].world.concat(local);
     }
-    positions_.clear();
-    pieces_.clear();
+    pieces_.clear();  // positions are overwritten in place: most builds place as many as the last one
     // Texture coordinates and indices depend only on what each piece shows: while the pieces show what they
     // showed last time, in the same order, those of the last build stand and only positions and colours change.
     bool layoutKept = &data == layoutData_;
@@ -152,12 +159,13 @@ void SkeletonPose::build(const SkeletonData& data) {
         addPiece(attachment, bones_[static_cast<size_t>(setup.bone)].world, look, uv, layoutKept);
     }
     if (layoutKept && pieces_.size() < shown_.size()) dropLayoutFrom(pieces_.size());
+    positions_.resize(vertexEnd(pieces_));
 }
 
 void SkeletonPose::dropLayoutFrom(size_t piece) {
     if (piece < shown_.size()) shown_.resize(piece);
-    texCoords_.resize(positions_.size());
-    indices_.resize(pieces_.empty() ? 0 : pieces_.back().firstIndex + pieces_.back().indexCount);
+    texCoords_.resize(vertexEnd(pieces_));
+    indices_.resize(indexEnd(pieces_));
     ++layoutVersion_;
 }
 
@@ -166,10 +174,10 @@ void SkeletonPose::addPiece(const AttachmentData& attachment, const AffineTransf
     AffineTransform placement = boneWorld.concat(AffineTransform::translation(attachment.x, attachment.y))
                                     .concat(AffineTransform::rotation(attachment.rotation));
     Piece piece = look;
-    piece.firstVertex = positions_.size();
-    piece.firstIndex = pieces_.empty() ? 0 : pieces_.back().firstIndex + pieces_.back().indexCount;
+    piece.firstVertex = vertexEnd(pieces_);
+    piece.firstIndex = indexEnd(pieces_);
     piece.vertexCount = outlineSize(attachment);
-    positions_.resize(piece.firstVertex + piece.vertexCount);
+    if (positions_.size() < piece.firstVertex + piece.vertexCount) positions_.resize(piece.firstVertex + piece.vertexCount);
     Vec2* placed = positions_.data() + piece.firstVertex;
     forEachOutlinePoint(attachment, [&](const Vec2& corner) { *placed++ = placement.apply(corner); });
     // A fan: every outline here is convex.
@@ -181,7 +189,7 @@ void SkeletonPose::addPiece(const AttachmentData& attachment, const AffineTransf
         texCoords_.insert(texCoords_.end(), {{uv.getMinX(), uv.getMaxY()}, {uv.getMaxX(), uv.getMaxY()},
                                              {uv.getMaxX(), uv.getMinY()}, {uv.getMinX(), uv.getMinY()}});
     } else {
-        texCoords_.resize(positions_.size(), Vec2::ZERO);
+        texCoords_.resize(piece.firstVertex + piece.vertexCount, Vec2::ZERO);
     }
     for (int k = 1; k + 1 < static_cast<int>(piece.vertexCount); ++k) indices_.insert(indices_.end(), {0, k, k + 1});
 }
