@@ -177,7 +177,8 @@ void SkeletonPose::addPiece(const AttachmentData& attachment, const AffineTransf
     piece.firstVertex = vertexEnd(pieces_);
     piece.firstIndex = indexEnd(pieces_);
     piece.vertexCount = outlineSize(attachment);
-    if (positions_.size() < piece.firstVertex + piece.vertexCount) positions_.resize(piece.firstVertex + piece.vertexCount);
+    const size_t end = piece.firstVertex + piece.vertexCount;
+    if (positions_.size() < end) positions_.resize(end);
     Vec2* placed = positions_.data() + piece.firstVertex;
     forEachOutlinePoint(attachment, [&](const Vec2& corner) { *placed++ = placement.apply(corner); });
     // A fan: every outline here is convex.
@@ -189,7 +190,7 @@ void SkeletonPose::addPiece(const AttachmentData& attachment, const AffineTransf
         texCoords_.insert(texCoords_.end(), {{uv.getMinX(), uv.getMaxY()}, {uv.getMaxX(), uv.getMaxY()},
                                              {uv.getMaxX(), uv.getMinY()}, {uv.getMinX(), uv.getMinY()}});
     } else {
-        texCoords_.resize(piece.firstVertex + piece.vertexCount, Vec2::ZERO);
+        texCoords_.resize(end, Vec2::ZERO);
     }
     for (int k = 1; k + 1 < static_cast<int>(piece.vertexCount); ++k) indices_.insert(indices_.end(), {0, k, k + 1});
 }
