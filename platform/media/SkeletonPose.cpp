@@ -124,9 +124,12 @@ void SkeletonPose::build(const SkeletonData& data) {
     pieces_.clear();  // positions are overwritten in place: most builds place as many as the last one
     // Texture coordinates and indices depend only on what each piece shows: while the pieces show what they
     // showed last time, in the same order, those of the last build stand and only positions and colours change.
-    bool layoutKept = &data == layoutData_;
+    // The atlas image reloaded in place may have another size: its texture coordinates are made again.
+    const std::uint64_t atlasVersion = data.atlas.texture ? data.atlas.texture->getVersion() : 0;
+    bool layoutKept = &data == layoutData_ && atlasVersion == layoutAtlasVersion_;
     if (!layoutKept) {
         layoutData_ = &data;
+        layoutAtlasVersion_ = atlasVersion;
         dropLayoutFrom(0);
     }
     for (size_t i = 0; i < slots_.size(); ++i) {
@@ -137,14 +140,11 @@ void SkeletonPose::build(const SkeletonData& data) {
         Piece look;
         look.color = modulate(attachment.color, slot.color);
         look.blend = setup.blend;
-        Rect uv;
+        const AtlasRegion* region = nullptr;
         if (attachment.type == AttachmentType::Image) {
-            const AtlasRegion* region =
-                attachment.regionIndex < 0 ? nullptr : &data.atlas.regions[static_cast<size_t>(attachment.regionIndex)];
+            if (attachment.regionIndex >= 0) region = &data.atlas.regions[static_cast<size_t>(attachment.regionIndex)];
             look.texture = region ? data.atlas.texture.get() : nullptr;
-            if (look.texture) {
-                uv = data.atlas.texCoords(*region);
-            } else {
+            if (!look.texture) {
                 const Color4B& flat = attachment.flatColor;
                 look.color = modulate(look.color, {float(flat.r), float(flat.g), float(flat.b), float(flat.a)});
             }
@@ -155,7 +155,11 @@ void SkeletonPose::build(const SkeletonData& data) {
             layoutKept = false;
             dropLayoutFrom(index);
         }
-        if (!layoutKept) shown_.push_back(&attachment);
+        Rect uv;
+        if (!layoutKept) {
+            shown_.push_back(&attachment);
+            if (look.texture) uv = data.atlas.texCoords(*region);
+        }
         addPiece(attachment, bones_[static_cast<size_t>(setup.bone)].world, look, uv, layoutKept);
     }
     if (layoutKept && pieces_.size() < shown_.size()) dropLayoutFrom(pieces_.size());

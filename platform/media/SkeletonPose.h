@@ -64,9 +64,10 @@ private:
     std::vector<Vec2> texCoords_;
     std::vector<int> indices_;
     std::vector<Piece> pieces_;
-    // What each piece showed in the last build whose layout stands, and of which skeleton.
+    // What each piece showed in the last build whose layout stands, of which skeleton and atlas image version.
     std::vector<const AttachmentData*> shown_;
     const SkeletonData* layoutData_ = nullptr;
+    std::uint64_t layoutAtlasVersion_ = 0;
     std::uint64_t layoutVersion_ = 1;
 };
 

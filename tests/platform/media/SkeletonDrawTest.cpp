@@ -176,6 +176,24 @@ TEST_F(SkeletonTest, DrawFollowsTheAnimationAndShowsImageRegionsTextured) {
     expectEye({{0.5f, 0.25f}, {1, 0.25f}, {1, 0}, {0.5f, 0}}, 1.9f, 3);
 }
 
+// The atlas image reloaded at another size (the same texture, new pixels): the regions sample it anew.
+TEST_F(SkeletonTest, AnAtlasImageReloadedAtAnotherSizeIsSampledAnew) {
+    SkeletonAnimation* node = walker();
+    auto eyeTexCoords = [&] {
+        RecordingCanvas canvas;
+        node->visit(canvas, AffineTransform::IDENTITY);
+        std::vector<Vec2> uvs;
+        if (canvas.calls.size() == 2)
+            for (const Vertex& v : canvas.calls[1].vertices) uvs.push_back(v.texCoord);
+        return uvs;
+    };
+    EXPECT_EQ(eyeTexCoords(), (std::vector<Vec2>{{0, 1}, {0.5f, 1}, {0.5f, 0}, {0, 0}}));  // [0, 0, 8, 8] of 16×8
+    addPng("walker.png", 32, 8);
+    ASSERT_TRUE(TextureCache::getInstance().reloadTexture("walker.png"));
+    node->update(0);
+    EXPECT_EQ(eyeTexCoords(), (std::vector<Vec2>{{0, 1}, {0.25f, 1}, {0.25f, 0}, {0, 0}}));  // of 32×8
+}
+
 // Back to front: two images of one texture, a flat box, an image whose rect runs past the image's corner, and
 // an additive image. The 32×16 image "parts.png" holds the regions.
 TEST_F(SkeletonTest, ImagePiecesBatchByTextureAndBlend) {
