@@ -24,6 +24,8 @@ AffineTransform AffineTransform::inverse() const {
 
 AffineTransform AffineTransform::rotation(float degreesClockwise) {
     float rad = -degreesClockwise * std::numbers::pi_v<float> / 180.0f;
+    // Most bones and attachments are not turned: sin(±0) is ±0 and cos 1, without calling either.
+    if (rad == 0) return {1, rad, -rad, 1, 0, 0};
     float cs = std::cos(rad), sn = std::sin(rad);
     return {cs, sn, -sn, cs, 0, 0};
 }

@@ -213,27 +213,45 @@ void SkeletonAnimation::draw(Canvas& canvas, const AffineTransform& transform) {
     const SkeletonPose& p = pose();
     const unsigned opacity = getDisplayedOpacity();
     if (p.pieces().empty() || opacity == 0) return;
+    if (p.layoutVersion() != batchedLayout_) batchPieces(p);
     const Color3B tint = getDisplayedColor();
+    const std::vector<Vec2>& positions = p.positions();
+    for (const SkeletonPose::Piece& piece : p.pieces()) {
+        const Color4B color(scaleChannel(piece.color.r, tint.r), scaleChannel(piece.color.g, tint.g),
+                            scaleChannel(piece.color.b, tint.b), scaleChannel(piece.color.a, opacity));
+        for (size_t v = piece.firstVertex; v < piece.firstVertex + piece.vertexCount; ++v) {
+            vertices_[v].position = transform.apply(positions[v]);
+            vertices_[v].color = color;
+        }
+    }
+    for (const Batch& batch : batches_)
+        canvas.drawTriangles(batch.texture, vertices_.data() + batch.firstVertex, batch.vertexCount,
+                             indices_.data() + batch.firstIndex, batch.indexCount, batch.blend);
+}
+
+void SkeletonAnimation::batchPieces(const SkeletonPose& p) {
+    const std::vector<Vec2>& texCoords = p.texCoords();
+    vertices_.resize(texCoords.size());
+    for (size_t v = 0; v < texCoords.size(); ++v) vertices_[v].texCoord = texCoords[v];
+    batches_.clear();
+    indices_.clear();
     const auto& pieces = p.pieces();
     // Neighbouring pieces of one texture (or none) that blend alike go out as one batch.
     for (size_t first = 0; first < pieces.size();) {
         const SkeletonPose::Piece& lead = pieces[first];
+        Batch batch{lead.texture, lead.blend, lead.firstVertex, 0, indices_.size(), 0};
         size_t end = first;
-        vertices_.clear();
-        indices_.clear();
         for (; end < pieces.size() && pieces[end].texture == lead.texture && pieces[end].blend == lead.blend; ++end) {
             const SkeletonPose::Piece& piece = pieces[end];
-            const int base = static_cast<int>(vertices_.size());
-            const Color4B color(scaleChannel(piece.color.r, tint.r), scaleChannel(piece.color.g, tint.g),
-                                scaleChannel(piece.color.b, tint.b), scaleChannel(piece.color.a, opacity));
-            for (size_t v = piece.firstVertex; v < piece.firstVertex + piece.vertexCount; ++v)
-                vertices_.push_back({transform.apply(p.positions()[v]), p.texCoords()[v], color});
+            const int base = static_cast<int>(piece.firstVertex - lead.firstVertex);
             for (size_t i = 0; i < piece.indexCount; ++i) indices_.push_back(base + p.indices()[piece.firstIndex + i]);
+            batch.vertexCount += piece.vertexCount;
         }
-        canvas.drawTriangles(lead.texture, vertices_.data(), vertices_.size(), indices_.data(), indices_.size(),
-                             lead.blend);
+        batch.indexCount = indices_.size() - batch.firstIndex;
+        batches_.push_back(batch);
         first = end;
     }
+    batchedLayout_ = p.layoutVersion();
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -90,10 +91,24 @@ private:
     float timeScale_ = 1;
     TrackListener completeListener_, endListener_;
 
+    // One canvas call: neighbouring pieces that share a texture and a blend.
+    struct Batch {
+        const Texture* texture;
+        BlendFunc blend;
+        size_t firstVertex, vertexCount;  // into vertices_
+        size_t firstIndex, indexCount;    // into indices_, counting from the batch's first vertex
+    };
+    // Batches, indices and texture coordinates for the pose's layout.
+    void batchPieces(const SkeletonPose& p);
+
     mutable SkeletonPose pose_;
     mutable bool poseDirty_ = true;
-    std::vector<Vertex> vertices_;  // draw scratch
+    // What draw hands the canvas; positions and colours are refreshed on every draw, the rest when the pose's
+    // layout changes.
+    std::vector<Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<Batch> batches_;
+    std::uint64_t batchedLayout_ = 0;
 };
 
 }  // namespace engine

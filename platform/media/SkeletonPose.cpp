@@ -12,26 +12,61 @@ constexpr int kEllipseSegments = 32;
 unsigned char multiply(float a, float b) { return static_cast<unsigned char>(std::lround(a * b / 255)); }
 
 Color4B modulate(Color4B color, const std::array<float, 4>& by) {
+    // White leaves every channel as it is (c × 255 / 255 is exact): the usual case, without rounding four times.
+    if (by[0] == 255 && by[1] == 255 && by[2] == 255 && by[3] == 255) return color;
     return {multiply(color.r, by[0]), multiply(color.g, by[1]), multiply(color.b, by[2]), multiply(color.a, by[3])};
 }
 
-// Corners or outline of an attachment around its own placement point.
-void outline(const AttachmentData& attachment, std::vector<Vec2>& out) {
+// The unit circle an ellipse is drawn on, in double precision: scaling it by the half axes gives the same floats
+// as computing every point's cos and sin anew, without doing so for every ellipse of every frame.
+struct UnitCircle {
+    std::array<double, kEllipseSegments> cos, sin;
+    UnitCircle() {
+        for (int i = 0; i < kEllipseSegments; ++i) {
+            double angle = 2 * std::numbers::pi * i / kEllipseSegments;
+            cos[static_cast<size_t>(i)] = std::cos(angle);
+            sin[static_cast<size_t>(i)] = std::sin(angle);
+        }
+    }
+};
+const UnitCircle unitCircle;
+
+// Where the next piece's vertices and indices begin.
+size_t vertexEnd(const std::vector<SkeletonPose::Piece>& pieces) {
+    return pieces.empty() ? 0 : pieces.back().firstVertex + pieces.back().vertexCount;
+}
+size_t indexEnd(const std::vector<SkeletonPose::Piece>& pieces) {
+    return pieces.empty() ? 0 : pieces.back().firstIndex + pieces.back().indexCount;
+}
+
+size_t outlineSize(const AttachmentData& attachment) {
+    switch (attachment.type) {
+    case AttachmentType::Ellipse: return kEllipseSegments;
+    case AttachmentType::Polygon: return attachment.points.size();
+    case AttachmentType::Rectangle:
+    case AttachmentType::Image: break;
+    }
+    return 4;
+}
+
+// Calls `corner` with each corner or outline point of an attachment around its own placement point, in order.
+template <class Corner>
+void forEachOutlinePoint(const AttachmentData& attachment, Corner&& corner) {
     float w = attachment.width / 2, h = attachment.height / 2;
     switch (attachment.type) {
     case AttachmentType::Rectangle:
     case AttachmentType::Image:
-        out = {{-w, -h}, {w, -h}, {w, h}, {-w, h}};
+        corner(Vec2(-w, -h));
+        corner(Vec2(w, -h));
+        corner(Vec2(w, h));
+        corner(Vec2(-w, h));
         break;
     case AttachmentType::Ellipse:
-        out.clear();
-        for (int i = 0; i < kEllipseSegments; ++i) {
-            double angle = 2 * std::numbers::pi * i / kEllipseSegments;
-            out.emplace_back(static_cast<float>(w * std::cos(angle)), static_cast<float>(h * std::sin(angle)));
-        }
+        for (size_t i = 0; i < kEllipseSegments; ++i)
+            corner(Vec2(static_cast<float>(w * unitCircle.cos[i]), static_cast<float>(h * unitCircle.sin[i])));
         break;
     case AttachmentType::Polygon:
-        out = attachment.points;
+        for (const Vec2& point : attachment.points) corner(point);
         break;
     }
 }
@@ -86,10 +121,17 @@ void SkeletonPose::build(const SkeletonData& data) {
         int parent = data.bones[i].parent;  // always an earlier bone, so already placed
         bone.world = parent < 0 ? local : bones_[static_cast<size_t>(parent)].world.concat(local);
     }
-    positions_.clear();
-    texCoords_.clear();
-    indices_.clear();
-    pieces_.clear();
+    pieces_.clear();  // positions are overwritten in place: most builds place as many as the last one
+    // Texture coordinates and indices depend only on what each piece shows: while the pieces show what they
+    // showed last time, in the same order, those of the last build stand and only positions and colours change.
+    // The atlas image reloaded in place may have another size: its texture coordinates are made again.
+    const std::uint64_t atlasVersion = data.atlas.texture ? data.atlas.texture->getVersion() : 0;
+    bool layoutKept = &data == layoutData_ && atlasVersion == layoutAtlasVersion_;
+    if (!layoutKept) {
+        layoutData_ = &data;
+        layoutAtlasVersion_ = atlasVersion;
+        dropLayoutFrom(0);
+    }
     for (size_t i = 0; i < slots_.size(); ++i) {
         const Slot& slot = slots_[i];
         if (slot.attachment < 0) continue;
@@ -98,45 +140,63 @@ void SkeletonPose::build(const SkeletonData& data) {
         Piece look;
         look.color = modulate(attachment.color, slot.color);
         look.blend = setup.blend;
-        Rect uv;
+        const AtlasRegion* region = nullptr;
         if (attachment.type == AttachmentType::Image) {
-            const AtlasRegion* region =
-                attachment.regionIndex < 0 ? nullptr : &data.atlas.regions[static_cast<size_t>(attachment.regionIndex)];
+            if (attachment.regionIndex >= 0) region = &data.atlas.regions[static_cast<size_t>(attachment.regionIndex)];
             look.texture = region ? data.atlas.texture.get() : nullptr;
-            if (look.texture) {
-                uv = data.atlas.texCoords(*region);
-            } else {
+            if (!look.texture) {
                 const Color4B& flat = attachment.flatColor;
                 look.color = modulate(look.color, {float(flat.r), float(flat.g), float(flat.b), float(flat.a)});
             }
         }
         if (look.color.a == 0) continue;  // invisible: neither drawn nor part of the box
-        addPiece(attachment, bones_[static_cast<size_t>(setup.bone)].world, look, uv);
+        const size_t index = pieces_.size();
+        if (layoutKept && (index >= shown_.size() || shown_[index] != &attachment)) {
+            layoutKept = false;
+            dropLayoutFrom(index);
+        }
+        Rect uv;
+        if (!layoutKept) {
+            shown_.push_back(&attachment);
+            if (look.texture) uv = data.atlas.texCoords(*region);
+        }
+        addPiece(attachment, bones_[static_cast<size_t>(setup.bone)].world, look, uv, layoutKept);
     }
+    if (layoutKept && pieces_.size() < shown_.size()) dropLayoutFrom(pieces_.size());
+    positions_.resize(vertexEnd(pieces_));
+}
+
+void SkeletonPose::dropLayoutFrom(size_t piece) {
+    if (piece < shown_.size()) shown_.resize(piece);
+    texCoords_.resize(vertexEnd(pieces_));
+    indices_.resize(indexEnd(pieces_));
+    ++layoutVersion_;
 }
 
 void SkeletonPose::addPiece(const AttachmentData& attachment, const AffineTransform& boneWorld, Piece look,
-                            const Rect& uv) {
-    std::vector<Vec2>& corners = outline_;
-    outline(attachment, corners);
+                            const Rect& uv, bool layoutKept) {
     AffineTransform placement = boneWorld.concat(AffineTransform::translation(attachment.x, attachment.y))
                                     .concat(AffineTransform::rotation(attachment.rotation));
     Piece piece = look;
-    piece.firstVertex = positions_.size();
-    piece.vertexCount = corners.size();
-    piece.firstIndex = indices_.size();
-    for (const Vec2& corner : corners) positions_.push_back(placement.apply(corner));
+    piece.firstVertex = vertexEnd(pieces_);
+    piece.firstIndex = indexEnd(pieces_);
+    piece.vertexCount = outlineSize(attachment);
+    const size_t end = piece.firstVertex + piece.vertexCount;
+    if (positions_.size() < end) positions_.resize(end);
+    Vec2* placed = positions_.data() + piece.firstVertex;
+    forEachOutlinePoint(attachment, [&](const Vec2& corner) { *placed++ = placement.apply(corner); });
+    // A fan: every outline here is convex.
+    piece.indexCount = piece.vertexCount < 3 ? 0 : 3 * (piece.vertexCount - 2);
+    pieces_.push_back(piece);
+    if (layoutKept) return;
     if (piece.texture) {
         // The quad's corners run bottom-left, bottom-right, top-right, top-left; the image's rows run down.
         texCoords_.insert(texCoords_.end(), {{uv.getMinX(), uv.getMaxY()}, {uv.getMaxX(), uv.getMaxY()},
                                              {uv.getMaxX(), uv.getMinY()}, {uv.getMinX(), uv.getMinY()}});
     } else {
-        texCoords_.resize(positions_.size(), Vec2::ZERO);
+        texCoords_.resize(end, Vec2::ZERO);
     }
-    // A fan: every outline here is convex.
-    for (int k = 1; k + 1 < static_cast<int>(corners.size()); ++k) indices_.insert(indices_.end(), {0, k, k + 1});
-    piece.indexCount = indices_.size() - piece.firstIndex;
-    pieces_.push_back(piece);
+    for (int k = 1; k + 1 < static_cast<int>(piece.vertexCount); ++k) indices_.insert(indices_.end(), {0, k, k + 1});
 }
 
 Rect SkeletonPose::bounds(const AffineTransform& transform) const {

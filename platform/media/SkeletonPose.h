@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "platform/base/BlendFunc.h"
@@ -34,6 +35,9 @@ public:
     const std::vector<Vec2>& texCoords() const { return texCoords_; }
     const std::vector<int>& indices() const { return indices_; }
     const std::vector<Piece>& pieces() const { return pieces_; }
+    // Changes whenever a build changes the texture coordinates, indices, textures or blends of the pieces (their
+    // positions and colours may change on every build); drawing can keep what it derived from them until then.
+    std::uint64_t layoutVersion() const { return layoutVersion_; }
     // The axis-aligned box of every visible triangle mapped through `transform`; an empty box at the mapped
     // origin when nothing shows.
     Rect bounds(const AffineTransform& transform) const;
@@ -48,7 +52,11 @@ private:
         int attachment = -1;
     };
     // `look` gives the colour, blend and texture; `uv` the texture's part for a textured image.
-    void addPiece(const AttachmentData& attachment, const AffineTransform& boneWorld, Piece look, const Rect& uv);
+    // With `layoutKept`, the piece's texture coordinates and indices are in place from the last build.
+    void addPiece(const AttachmentData& attachment, const AffineTransform& boneWorld, Piece look, const Rect& uv,
+                  bool layoutKept);
+    // Forgets the layout of the last build from that piece on.
+    void dropLayoutFrom(size_t piece);
 
     std::vector<Bone> bones_;
     std::vector<Slot> slots_;
@@ -56,7 +64,11 @@ private:
     std::vector<Vec2> texCoords_;
     std::vector<int> indices_;
     std::vector<Piece> pieces_;
-    std::vector<Vec2> outline_;  // scratch for addPiece
+    // What each piece showed in the last build whose layout stands, of which skeleton and atlas image version.
+    std::vector<const AttachmentData*> shown_;
+    const SkeletonData* layoutData_ = nullptr;
+    std::uint64_t layoutAtlasVersion_ = 0;
+    std::uint64_t layoutVersion_ = 1;
 };
 
 }  // namespace engine

@@ -66,6 +66,9 @@ void Label::setString(const std::string& text) {
 }
 
 bool Label::setTTFConfig(const TTFConfig& config) {
+    // Callers often set a text's font again with the text: the same font keeps the pixels.
+    if (!usesSystemFont_ && config.fontFilePath == ttfConfig_.fontFilePath && config.fontSize == ttfConfig_.fontSize)
+        return true;
     ttfConfig_ = config;
     usesSystemFont_ = false;
     style_.fontName = config.fontFilePath;
@@ -75,6 +78,7 @@ bool Label::setTTFConfig(const TTFConfig& config) {
 }
 
 void Label::setSystemFontName(const std::string& name) {
+    if (usesSystemFont_ && style_.fontName == name && style_.fontSize == systemFontSize_) return;
     systemFontName_ = name;
     usesSystemFont_ = true;
     style_.fontName = name;
@@ -84,7 +88,7 @@ void Label::setSystemFontName(const std::string& name) {
 
 void Label::setSystemFontSize(float size) {
     systemFontSize_ = size;
-    if (!usesSystemFont_) return;
+    if (!usesSystemFont_ || style_.fontSize == size) return;
     style_.fontSize = size;
     relayout();
 }
@@ -97,6 +101,7 @@ void Label::setTextColor(const Color4B& color) {
 
 void Label::enableOutline(const Color4B& color, int width) {
     int pixels = width > 0 ? width : 1;
+    if (pixels == style_.outlineWidth && color == style_.outlineColor) return;
     bool resized = pixels != style_.outlineWidth;
     style_.outlineColor = color;
     style_.outlineWidth = pixels;

@@ -176,6 +176,24 @@ TEST_F(SkeletonTest, DrawFollowsTheAnimationAndShowsImageRegionsTextured) {
     expectEye({{0.5f, 0.25f}, {1, 0.25f}, {1, 0}, {0.5f, 0}}, 1.9f, 3);
 }
 
+// The atlas image reloaded at another size (the same texture, new pixels): the regions sample it anew.
+TEST_F(SkeletonTest, AnAtlasImageReloadedAtAnotherSizeIsSampledAnew) {
+    SkeletonAnimation* node = walker();
+    auto eyeTexCoords = [&] {
+        RecordingCanvas canvas;
+        node->visit(canvas, AffineTransform::IDENTITY);
+        std::vector<Vec2> uvs;
+        if (canvas.calls.size() == 2)
+            for (const Vertex& v : canvas.calls[1].vertices) uvs.push_back(v.texCoord);
+        return uvs;
+    };
+    EXPECT_EQ(eyeTexCoords(), (std::vector<Vec2>{{0, 1}, {0.5f, 1}, {0.5f, 0}, {0, 0}}));  // [0, 0, 8, 8] of 16×8
+    addPng("walker.png", 32, 8);
+    ASSERT_TRUE(TextureCache::getInstance().reloadTexture("walker.png"));
+    node->update(0);
+    EXPECT_EQ(eyeTexCoords(), (std::vector<Vec2>{{0, 1}, {0.25f, 1}, {0.25f, 0}, {0, 0}}));  // of 32×8
+}
+
 // Back to front: two images of one texture, a flat box, an image whose rect runs past the image's corner, and
 // an additive image. The 32×16 image "parts.png" holds the regions.
 TEST_F(SkeletonTest, ImagePiecesBatchByTextureAndBlend) {
@@ -268,4 +286,64 @@ TEST_F(SkeletonTest, AMissingAtlasImageShowsThePlaceholderOverEveryRegion) {
     EXPECT_EQ(log.lines.size(), 1u);
     ASSERT_EQ(again.calls.size(), 2u);
     EXPECT_EQ(again.calls[1].texture, placeholder);
+}
+
+// A node drawn frame after frame keeps what it can of the last frame's triangles; whatever its pieces become
+// (another shape with another vertex count, one hidden or shown again), it draws what a new node in the same
+// state draws.
+TEST_F(SkeletonTest, ChangingPiecesDrawLikeANewNodeInTheSameState) {
+    const std::string json = R"({
+      "bones": [{"name": "root"}, {"name": "arm", "parent": "root"}],
+      "slots": [
+        {"name": "a", "bone": "root", "attachment": "a",
+         "attachments": {"a": {"type": "rectangle", "width": 6, "height": 4, "color": [10, 20, 30]}}},
+        {"name": "b", "bone": "arm", "attachment": "round",
+         "attachments": {"round": {"type": "ellipse", "x": 3, "width": 8, "height": 5, "color": [0, 200, 0]},
+                         "box": {"type": "rectangle", "width": 2, "height": 9, "color": [200, 0, 0]}}},
+        {"name": "c", "bone": "arm", "attachment": "c",
+         "attachments": {"c": {"type": "polygon", "points": [0, 0, 4, 0, 5, 3, 2, 6, -1, 3]}}}
+      ],
+      "animations": {
+        "morph": {"duration": 1, "bones": {"arm": {"translate": [[0, 0, 0], [1, 40, 10]]}},
+                  "slots": {"a": {"attachment": [[0.5, null]]}, "b": {"attachment": [[0.25, "box"], [0.75, "round"]]}}}
+      }
+    })";
+    addAsset("morph.json.txt", json);
+    auto drawn = [](SkeletonAnimation* node) {
+        RecordingCanvas canvas;
+        node->visit(canvas, AffineTransform::translation(7, -3));
+        return canvas.calls;
+    };
+    auto expectSame = [](const std::vector<RecordingCanvas::Call>& actual,
+                         const std::vector<RecordingCanvas::Call>& expected) {
+        ASSERT_EQ(actual.size(), expected.size());
+        for (size_t c = 0; c < actual.size(); ++c) {
+            EXPECT_EQ(actual[c].texture, expected[c].texture);
+            EXPECT_EQ(actual[c].blend, expected[c].blend);
+            EXPECT_EQ(actual[c].indices, expected[c].indices);
+            ASSERT_EQ(actual[c].vertices.size(), expected[c].vertices.size());
+            for (size_t v = 0; v < actual[c].vertices.size(); ++v) {
+                EXPECT_EQ(actual[c].vertices[v].position, expected[c].vertices[v].position) << v;
+                EXPECT_EQ(actual[c].vertices[v].texCoord, expected[c].vertices[v].texCoord) << v;
+                EXPECT_EQ(actual[c].vertices[v].color, expected[c].vertices[v].color) << v;
+            }
+        }
+    };
+    SkeletonAnimation* kept = SkeletonAnimation::createWithJsonFile("morph.json.txt", "");
+    ASSERT_FALSE(kept->isEmpty());
+    kept->setAnimation(0, "morph", true);
+    drawn(kept);
+    // Through the loop and round again: ellipse, box, box without "a", ellipse without "a", back to the start.
+    // Steps of whole eighths add up exactly, so both nodes sit at the very same time.
+    const float steps[] = {0.125f, 0.25f, 0.25f, 0.25f, 0.25f, 0.25f};
+    float time = 0;
+    for (float step : steps) {
+        time += step;
+        SCOPED_TRACE("time " + std::to_string(time));
+        kept->update(step);
+        SkeletonAnimation* fresh = SkeletonAnimation::createWithJsonFile("morph.json.txt", "");
+        fresh->setAnimation(0, "morph", true);
+        fresh->update(time);
+        expectSame(drawn(kept), drawn(fresh));
+    }
 }

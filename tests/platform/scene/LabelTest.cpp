@@ -159,6 +159,37 @@ TEST_F(LabelTest, PixelsAreRebuiltOnlyAfterAChangeThatShowsInThem) {
     EXPECT_EQ(label->getTexture(), nullptr);
 }
 
+// Pages refresh their texts by setting text and font together: settings that are already in force neither
+// measure nor draw the text again.
+TEST_F(LabelTest, TheSameFontOrOutlineSetAgainKeepsThePixels) {
+    Label* label = Label::createWithTTF("Hello", "DejaVuSans.ttf", 25);
+    label->enableOutline(Color4B(0, 0, 0, 255), 2);
+    Texture* texture = label->getTexture();
+    ASSERT_NE(texture, nullptr);
+    const auto drawn = texture->getVersion();
+    label->setString("Hello");
+    label->setTTFConfig(TTFConfig("DejaVuSans.ttf", 25));
+    label->enableOutline(Color4B(0, 0, 0, 255), 2);
+    EXPECT_EQ(label->getTexture(), texture);
+    EXPECT_EQ(texture->getVersion(), drawn);
+    label->enableOutline(Color4B(255, 0, 0, 255), 2);  // another colour does show
+    EXPECT_EQ(label->getTexture()->getVersion(), drawn + 1);
+    label->setTTFConfig(TTFConfig("DejaVuSans.ttf", 30));  // and so does another size
+    EXPECT_EQ(label->getTexture()->getVersion(), drawn + 2);
+
+    label->setSystemFontSize(20);
+    label->setSystemFontName("Arial");
+    const auto system = label->getTexture()->getVersion();
+    EXPECT_EQ(system, drawn + 3);
+    const Size measured = label->getContentSize();
+    label->setSystemFontName("Arial");
+    label->setSystemFontSize(20);
+    EXPECT_EQ(label->getTexture()->getVersion(), system);
+    label->setSystemFontSize(40);
+    EXPECT_GT(label->getContentSize().height, measured.height);
+    EXPECT_EQ(label->getTexture()->getVersion(), system + 1);
+}
+
 TEST_F(LabelTest, DrawsOneQuadOfItsContentSizeTintedByTheNode) {
     Label* label = Label::createWithTTF("Hello", "DejaVuSans.ttf", 25);
     label->setTextColor(Color4B(0, 255, 0, 255));
