@@ -106,7 +106,9 @@ TEST_F(RelicDrawTest, TheRollTakesTheFirstRelicItsTotalReachesOrTheLowestUnowned
         for (int relic : c.owned) own({relic});
         setUniformRandomSource([roll = c.roll] { return roll; });
         EXPECT_EQ(world->gochaRelic(), c.drawn);
-        if (c.drawn >= 0) EXPECT_TRUE(world->isRelicUnlocked(c.drawn));
+        if (c.drawn >= 0) {
+            EXPECT_TRUE(world->isRelicUnlocked(c.drawn));
+        }
         EXPECT_EQ(world->getOwnedRelicCount(), static_cast<int>(c.owned.size()) + (c.drawn >= 0 ? 1 : 0));
     }
 }

@@ -187,7 +187,9 @@ TEST_F(RelicListTest, RowsShowEquippedGettingReadyAndFreeAndTheDelayEndsAfterIts
         EXPECT_EQ(textAt(at + "/btnUpgrade/lblDescription"), text(c.label));
         EXPECT_FLOAT_EQ(node(at + "/btnUpgrade/lblDescription")->getPositionY(), c.labelY);
         EXPECT_EQ(shown(at + "/btnUpgrade/lblPrice"), c.priceShown);
-        if (c.priceShown) EXPECT_EQ(textAt(at + "/btnUpgrade/lblPrice"), c.price);
+        if (c.priceShown) {
+            EXPECT_EQ(textAt(at + "/btnUpgrade/lblPrice"), c.price);
+        }
         EXPECT_EQ(shown(at + "/btnUpgrade/sptIcon"), c.clockShown);
         EXPECT_EQ(dynamic_cast<Button*>(node(at + "/btnUpgrade"))->getNormalFile(), c.picture);
         for (const char* gone : {"sptCheck0", "sptCheck1", "lblCondition0", "lblCondition1", "sptLock"}) {

@@ -68,7 +68,9 @@ TEST_F(HttpsManagerRequestsTest, EveryRequestSendsItsParametersInOrderWithAHashT
         EXPECT_EQ(s.method, c.method);
         EXPECT_EQ(s.names(), c.names);
         EXPECT_EQ(s.param("client_id"), kClientId);
-        if (c.hashed) EXPECT_EQ(s.param("hash"), engine::hmacSha256Base64(c.hashed(s), kHashKey));
+        if (c.hashed) {
+            EXPECT_EQ(s.param("hash"), engine::hmacSha256Base64(c.hashed(s), kHashKey));
+        }
         EXPECT_FALSE(client->networkError);
     }
     const auto seen = stub->seen();
