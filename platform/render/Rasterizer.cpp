@@ -288,14 +288,10 @@ MQ_PIXEL_STEP Pixel bilinear(const Pixel* upper, const Pixel* lower, int x, Pixe
 #endif
 }
 
-// Where destination pixel k of n samples a source of m texels: between `first` and `second` (weight of the
-// second, 0..256).
-struct Sample {
-    int first, second;
-    Pixel weight;
-};
+using Tap = Rasterizer::Tap;
 
-Sample sampleAt(int k, int n, int m, bool linear) {
+// Where destination pixel k of n samples a source of m texels.
+Tap sampleAt(int k, int n, int m, bool linear) {
     if (!linear || n == m) {
         // The texel under the pixel's centre: floor((k + ½) · m / n), exactly.
         const int texel = static_cast<int>((2 * static_cast<long long>(k) + 1) * m / (2 * static_cast<long long>(n)));
@@ -305,7 +301,7 @@ Sample sampleAt(int k, int n, int m, bool linear) {
     const double position = std::clamp((k + 0.5) * m / n - 0.5, 0.0, static_cast<double>(m - 1));
     const int first = static_cast<int>(position);
     const Pixel weight = static_cast<Pixel>((position - first) * 256 + 0.5);
-    return weight == 0 ? Sample{first, first, 0} : Sample{first, std::min(first + 1, m - 1), weight};
+    return weight == 0 ? Tap{first, first, 0} : Tap{first, std::min(first + 1, m - 1), weight};
 }
 
 // A value across a triangle: value at (x, y) = at + dx · x + dy · y, both relative to corner 0.
@@ -351,14 +347,14 @@ void Rasterizer::blit(const TexelSource& texels, const PixelRect& source, const 
     for (int i = 0; i < area.width && byColumn; ++i) {
         int k = area.x - destination.x + i;
         if (flipX) k = destination.width - 1 - k;
-        const Sample s = sampleAt(k, destination.width, source.width, linear);
+        const Tap s = sampleAt(k, destination.width, source.width, linear);
         columns_[static_cast<size_t>(i)] = {source.x + s.first, source.x + s.second, s.weight};
         between = between || s.weight != 0;
     }
     for (int y = area.y; y < area.y + area.height; ++y) {
         int k = y - destination.y;
         if (flipY) k = destination.height - 1 - k;
-        const Sample rows = sampleAt(k, destination.height, source.height, linear);
+        const Tap rows = sampleAt(k, destination.height, source.height, linear);
         const Pixel* upper = texelRow(texels, source.y + rows.first);
         Pixel* out = row(y) + area.x;
         const Pixel* in;

@@ -51,6 +51,13 @@ inline int pixelEdge(float coordinate) {
 // cut to the clip.
 class Rasterizer {
 public:
+    // Where a pixel samples a row or column of texels: between `first` and `second` (equal for nearest), by the
+    // weight of the second, 0..256.
+    struct Tap {
+        int first, second;
+        std::uint32_t weight;
+    };
+
     explicit Rasterizer(const PixelSurface& target);
 
     const PixelSurface& getTarget() const { return target_; }
@@ -85,10 +92,6 @@ private:
     PixelRect clip_;
     std::vector<float> left_, right_;  // a shape's crossings, one a row
     std::vector<std::uint32_t> line_;  // a row of sampled texels
-    struct Tap {
-        int first, second;  // texels either side of a sample (equal for nearest)
-        std::uint32_t weight;  // of the second, 0..256
-    };
     std::vector<Tap> columns_;
 };
 
